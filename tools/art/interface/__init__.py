@@ -1,0 +1,1 @@
+"""The pictures of the game's screens. Each topic module offers `pictures()`."""
