@@ -3,10 +3,10 @@
 
 from pathlib import Path
 
-from interface import hero, hud, icons, kit
+from interface import backgrounds, hero, hud, icons, kit, maps, particles, shop
 
 ART = Path(__file__).resolve().parents[2] / "content" / "art"
-TOPICS = (kit, hud, icons, hero)
+TOPICS = (kit, hud, icons, shop, hero, backgrounds, maps, particles)
 
 
 def main():

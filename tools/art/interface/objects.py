@@ -86,7 +86,7 @@ def fish(colour=ORANGE):
 def album():
     return [inked((box(18, 14, 66, 74, 8), CREAM)), inked((box(16, 10, 68, 66, 8), TURQUOISE), drop=0),
             fill(box(16, 10, 11, 66, 5), SEA), at(fish(), 55, 43, 0.54),
-            fill("M62 80L74 80L74 96L68 91L62 96Z", CORAL)]
+            fill("M62 80L74 80L74 95L68 91L62 95Z", CORAL)]
 
 
 def book():
@@ -191,7 +191,7 @@ def plankton():
                      ("M38 44L26 50M39 56L29 64M62 44L74 50M61 56L71 64", GREEN, 4),
                      (ellipse(50, 45, 16, 23), GREEN), edge=3.5, flat=True),
                dot(50, 54, 8, "#E6FFC8"), eye(44, 37, 5), eye(56, 37, 5)]
-    return [glow(50, 50, 50, "#B8FFB0", 0.7), at(drifter, 50, 50, 1, 20),
+    return [glow(50, 50, 50, "#B8FFB0", 0.7), at(drifter, 48, 50, 0.92, 20),
             inked(*[(circle(x, y, r), "#D8FF8A") for x, y, r in ((80, 78, 7), (13, 60, 5))],
                   edge=3, drop=1)]
 
