@@ -40,8 +40,10 @@ def _splash():
             place(_reef_wall(rng, SHALLOWS), WIDTH, flip=True),
             garden(rng, SHALLOWS, 600, 566, 0.45), garden(rng, SHALLOWS, 1090, 570, 0.5),
             garden(rng, SHALLOWS, 390, 660, 1.3), garden(rng, SHALLOWS, 1320, 668, 1.3),
-            standing(scenery.chest(), 1140, 676, 0.9), standing(scenery.crab(rng, CORAL), 590, 684, 1),
-            place(scenery.starfish(rng, ORANGE), 1030, 694), place(scenery.shell(rng, PINK), 680, 640),
+            standing(scenery.chest(), 1140, 676, 0.9),
+            standing(scenery.crab(rng, CORAL), 590, 684, 1),
+            place(scenery.starfish(rng, ORANGE), 1030, 694),
+            place(scenery.shell(rng, PINK), 680, 640),
             at(objects.fish(), 440, 410, 0.6, -8), at(objects.fish(YELLOW), 490, 452, 0.42, -8),
             at(objects.fish(PINK), 1250, 380, 0.55, 6, flip=True),
             bubble_column(rng, 400, 320), bubble_column(rng, 1290, 320), specks(rng, (WHITE,)),
@@ -87,7 +89,8 @@ def _thumbnail(habitat, things):
     ground = arc(128, 128, 126, 110, 250) + f"C60 150 190 186 {256 - left[0]:.1f} {left[1]:.1f}Z"
     hills = arc(128, 128, 126, 92, 268) + "C40 96 70 150 120 146C170 140 200 100 253.9 132.4Z"
     return [dot(128, 128, 126, vertical(0, 190, *habitat.water)),
-            glow(128, 70, 68, habitat.light, 0.5), fill(hills, mix(habitat.water[2], NAVY, 0.12), 0.7),
+            glow(128, 70, 68, habitat.light, 0.5),
+            fill(hills, mix(habitat.water[2], NAVY, 0.12), 0.7),
             fill(ground, vertical(140, 256, *habitat.ground[1:])), things]
 
 
@@ -97,7 +100,8 @@ def _thumbnails():
                 place(scenery.fan_coral(rng, PURPLE), 186, 184, 0.85),
                 standing(scenery.branch_coral(rng, CORAL), 118, 204, 1),
                 standing(scenery.sponge(rng, YELLOW), 180, 216, 0.6),
-                place(scenery.starfish(rng, ORANGE), 98, 232, 0.7), at(objects.fish(), 128, 62, 0.62)]
+                place(scenery.starfish(rng, ORANGE), 98, 232, 0.7),
+                at(objects.fish(), 128, 62, 0.62)]
     harbour = [place(scenery.kelp(rng, "#86B83C"), 54, 186, 0.7),
                place(scenery.kelp(rng, "#C2AE38"), 204, 186, 0.68),
                standing(scenery.wreck(), 124, 196, 0.66, 150),
@@ -108,7 +112,8 @@ def _thumbnails():
             place(scenery.crystals(rng, MAGENTA), 176, 216, 0.5),
             place(scenery.jellyfish(MAGENTA), 192, 84, 0.55, 12),
             place(scenery.jellyfish(CYAN), 62, 100, 0.45, -12)]
-    rays = [place(fill(rounded([(0, 0), (-16, -124), (16, -124)], 2), WHITE, 0.16), 128, 128, turn=a)
+    rays = [place(fill(rounded([(0, 0), (-16, -124), (16, -124)], 2), WHITE, 0.16), 128, 128,
+                  turn=a)
             for a in range(0, 360, 30)]
     endless = [shaded(circle(128, 128, 126), PURPLE), rays, glow(128, 128, 120, PINK, 0.7),
                at(sign((INFINITY, 13), colour=YELLOW), 128, 126, 2),

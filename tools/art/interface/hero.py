@@ -95,13 +95,14 @@ def _logo():
             layer("#DD7414", 42, 9, sand), layer(SEA, 42, 9, water),
             layer(vertical(40, 220, "#FFF6B8", "#FFE266", YELLOW, ORANGE), 42, 0, sand),
             layer(vertical(40, 220, "#E4FFFF", "#8CF0F0", "#46D8E0", "#24A8DC"), 42, 0, water),
-            shaded(_LOGO_FIN, SHARK), shine("M734 44Q750 52 760 68", 5), shine(gleams, 8, 0.8),
+            shaded(_LOGO_FIN, "#A8D4F4"), shine("M734 44Q750 52 760 68", 5), shine(gleams, 8, 0.8),
             [dot(x, y, 3, "#D9700F", 0.6) for x, y in grains],
             bubble(850, 48, 18), bubble(886, 24, 10), fill(twinkle(196, 52, 20), WHITE)]
 
 
 def _app_icon():
-    bed = "M0 400C120 360 300 430 512 380L512 412C512 467 467 512 412 512L100 512C45 512 0 467 0 412Z"
+    bed = ("M0 400C120 360 300 430 512 380L512 412C512 467 467 512 412 512"
+           "L100 512C45 512 0 467 0 412Z")
     return [fill(box(0, 0, 512, 512, 100), vertical(0, 460, "#6CEBE6", "#22A6D2", SEA)),
             glow(256, 210, 250, WHITE, 0.5), shaded(bed, SAND),
             fill(ellipse(280, 450, 160, 22), darker(SAND, 0.8), 0.4),

@@ -4,7 +4,7 @@ from . import hero, objects
 from .kit import disc, slab
 from .objects import at
 from .style import (CORAL, FOAM, GREEN, NAVY, ORANGE, PURPLE, SEA, SKY, STEEL, TURQUOISE, WHITE,
-                    YELLOW, bubble, darker, glow, inked, shaded, shine)
+                    YELLOW, darker, glow, inked, shaded, shine)
 from .svg import (Picture, arc, box, circle, dot, fill, place, polar, polyline, radial, rounded,
                   stroke, vertical)
 
@@ -17,7 +17,8 @@ def _joystick_base():
     glass = radial(110, 110, 104, (NAVY, 0.1), (NAVY, 0.2), (NAVY, 0.4))
     arrow = fill(rounded([(0, -94), (15, -74), (-15, -74)], 4), WHITE, 0.85)
     return [dot(110, 110, 104, glass), stroke(circle(110, 110, 104), NAVY, 10, 0.35),
-            stroke(circle(110, 110, 104), WHITE, 5, 0.9), stroke(circle(110, 110, 62), WHITE, 2, 0.3),
+            stroke(circle(110, 110, 104), WHITE, 5, 0.9),
+            stroke(circle(110, 110, 62), WHITE, 2, 0.3),
             [place(arrow, 110, 110, turn=angle) for angle in range(0, 360, 90)]]
 
 
@@ -61,7 +62,8 @@ def _controls():
 
 def _minimap():
     rim = circle(104, 104, 94)
-    frame = [stroke(rim, NAVY, 19), shaded(rim, TURQUOISE, 12), shine(arc(104, 104, 95, -70, -20), 3),
+    frame = [stroke(rim, NAVY, 19), shaded(rim, TURQUOISE, 12),
+             shine(arc(104, 104, 95, -70, -20), 3),
              [dot(*polar(104, 104, 94, angle), 3, FOAM) for angle in range(0, 360, 45)]]
     yield Picture("kit/minimap_frame", 208, 208, frame)
     yield Picture("kit/minimap_back", 208, 208,
@@ -73,7 +75,8 @@ def _minimap():
     yield Picture("kit/blip_checkpoint", 36, 36, at(objects.clock(GREEN), 18, 18, 0.36))
     yield Picture("kit/stage_pip", 32, 32, [dot(16, 16, 15, NAVY), dot(16, 16, 12.5, FOAM),
                                             dot(16, 16, 10, "#35628A")])
-    yield Picture("kit/stage_pip_done", 32, 32, [inked((circle(16, 16, 12.5), GREEN), edge=2.5, drop=0),
+    yield Picture("kit/stage_pip_done", 32, 32,
+                  [inked((circle(16, 16, 12.5), GREEN), edge=2.5, drop=0),
                                                  stroke("M10 16L15 21L22 12", WHITE, 3.5)])
 
 
@@ -117,10 +120,11 @@ def _map_buttons():
         yield Picture(f"kit/level_{name}", 128, 128, _level_button(*look))
     gleam = [dot(140, 76, 92, vertical(20, 130, (WHITE, 0.25), (WHITE, 0)), squash=0.58),
              stroke(circle(140, 140, 130), NAVY, 17), shaded(circle(140, 140, 130), FOAM, 10),
-             bubble(140, 140, 122)]
+             shine(arc(140, 140, 110, -68, -30), 10, 0.8),
+             shine(arc(140, 140, 114, 115, 155), 5, 0.45)]
     yield Picture("kit/region_bubble", 280, 280, gleam)
     yield Picture("kit/region_bubble_locked", 280, 280,
-                  [dot(140, 140, 128, NAVY, 0.6), gleam, at(objects.lock(), 140, 136, 1.1)])
+                  [dot(140, 140, 128, NAVY, 0.45), gleam, at(objects.lock(), 140, 136, 1.1)])
 
 
 def pictures():

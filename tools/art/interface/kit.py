@@ -7,7 +7,6 @@ from .svg import (Picture, arc, box, circle, dot, fill, mix, place, polar, polyg
                   star, stroke, vertical)
 
 BUTTON_COLOURS = {"yellow": YELLOW, "turquoise": TURQUOISE, "coral": CORAL, "disabled": STEEL}
-_WELL = "#0A3558"
 _UPGRADE_LEVELS = 5
 
 
@@ -35,17 +34,18 @@ def disc(x, y, radius, colour):
     return [glow(x, y + radius * 0.1, radius * 1.1, NAVY, 0.9), dot(x, y, radius, NAVY),
             dot(x, y, inner, darker(colour, 0.75)),
             dot(x, y - lip / 2, inner - lip * 0.2,
-                vertical(y - radius, y + radius, lighter(colour, 0.25), colour, darker(colour, 0.3)),
+                vertical(y - radius, y + radius, lighter(colour, 0.25), colour,
+                         darker(colour, 0.3)),
                 squash=(inner - lip / 2) / (inner - lip * 0.2)),
             dot(x, y - inner * 0.46, inner * 0.7,
                 vertical(y - inner, y, (WHITE, 0.55), (WHITE, 0.04)), squash=0.66),
             shine(arc(x, y, inner * 0.82, -62, -34), radius * 0.09, 0.85)]
 
 
-def _well(area, rim=NAVY):
+def _well(area):
     """A sunken track."""
     _, y, _, height, _ = area
-    return [fill(box(*area), rim), fill(_inset(area, 3), vertical(y, y + height, "#071E38", SEA))]
+    return [fill(box(*area), NAVY), fill(_inset(area, 3), vertical(y, y + height, "#071E38", SEA))]
 
 
 def _panel(frame, top, bottom):
@@ -138,7 +138,7 @@ def _controls():
                                              stroke("M26 36L35 45L50 27", WHITE, 7)])
     yield Picture("kit/toggle_off", 128, 72, [_toggle(STEEL, 35),
                                               stroke(circle(92, 36, 9), WHITE, 6)])
-    yield Picture("kit/scrollbar_track", 20, 20, dot(10, 10, 10, _WELL, 0.3), (9, 9, 9, 9))
+    yield Picture("kit/scrollbar_track", 20, 20, dot(10, 10, 10, NAVY, 0.3), (9, 9, 9, 9))
     yield Picture("kit/scrollbar_handle", 20, 20, [dot(10, 10, 10, SEA), dot(10, 10, 8, TURQUOISE)],
                   (9, 9, 9, 9))
     for level in range(_UPGRADE_LEVELS + 1):
@@ -147,11 +147,13 @@ def _controls():
 
 def _marks():
     hollow = star(50, 53, 47, 24, rounding=7)
-    empty = [inked((hollow, "#3A6890"), edge=3.5), fill(star(50, 54, 36, 18, rounding=5), NAVY, 0.35)]
+    empty = [inked((hollow, "#3A6890"), edge=3.5),
+             fill(star(50, 54, 36, 18, rounding=5), NAVY, 0.35)]
     yield Picture("kit/star_full", 128, 128, place(objects.gold_star(), scale=1.28))
     yield Picture("kit/star_empty", 128, 128, place(empty, scale=1.28))
     for name, colour, radius in (("page_dot", "#7FA9C6", 7), ("page_dot_selected", YELLOW, 10)):
-        yield Picture(f"kit/{name}", 28, 28, inked((circle(14, 14, radius), colour), edge=3, drop=0))
+        yield Picture(f"kit/{name}", 28, 28,
+                      inked((circle(14, 14, radius), colour), edge=3, drop=0))
     yield Picture("kit/badge", 48, 48, [dot(24, 24, 23, NAVY), dot(24, 24, 21, WHITE),
                                         shaded(circle(24, 24, 18), CORAL)])
     yield Picture("kit/rosette", 112, 112, [inked((star(56, 55, 52, 41, 12, 5), YELLOW)),

@@ -120,15 +120,15 @@ def _seabed_life(rng, region):
     things = [(y, standing(drawing, x, y, 1, reach * 1.2)) for x, y, reach, drawing in landmarks]
     taken = [(x, y + below, reach) for x, y, reach, _ in landmarks for below in (-reach / 3, 30)]
     fits = _room(region, taken)
-    passes = ((500, 100, habitat.canopy, lambda x, y, size: garden(rng, habitat, x, y, size)),
-              (420, 38, 70, lambda x, y, size: standing(grow(rng, habitat.low), x, y, size * 0.7)),
+    passes = ((700, 118, habitat.canopy, lambda x, y, size: garden(rng, habitat, x, y, size)),
+              (300, 42, 70, lambda x, y, size: standing(grow(rng, habitat.low), x, y, size * 0.7)),
               (130, 26, 20, lambda x, y, size: place(grow(rng, habitat.small), x, y, size * 0.8)))
     for attempts, half_width, height, draw in passes:
         for _ in range(attempts):
             x, y = rng.uniform(0, WIDTH), rng.uniform(_HORIZON + 16, HEIGHT + 10)
             size = (0.3 + 0.75 * y / HEIGHT) * rng.uniform(0.85, 1.1)
             if fits(x, y, half_width * size, height * size):
-                taken.append((x, y, half_width * size * 1.35))
+                taken.append((x, y, half_width * size * 1.1))
                 things.append((y, draw(x, y, size)))
     return [drawing for _, drawing in sorted(things, key=lambda thing: thing[0])]
 

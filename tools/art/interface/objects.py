@@ -84,7 +84,8 @@ def fish(colour=ORANGE):
 
 
 def album():
-    return [inked((box(18, 14, 66, 74, 8), CREAM)), inked((box(16, 10, 68, 66, 8), TURQUOISE), drop=0),
+    return [inked((box(18, 14, 66, 74, 8), CREAM)),
+            inked((box(16, 10, 68, 66, 8), TURQUOISE), drop=0),
             fill(box(16, 10, 11, 66, 5), SEA), at(fish(), 55, 43, 0.54),
             fill("M62 80L74 80L74 95L68 91L62 95Z", CORAL)]
 

@@ -3,8 +3,8 @@
 from .glyphs import NOTES
 from .objects import BOLT, HEART
 from .style import WHITE, bubble, glow
-from .svg import (Picture, box, circle, dot, fill, place, polar, radial, rounded, star, stroke,
-                  twinkle, vertical)
+from .svg import (Picture, box, circle, dot, fill, place, polar, polyline, radial, rounded, star,
+                  stroke, twinkle, vertical)
 
 _GREY = "#CFCFCF"  # Shading that survives the tint.
 
@@ -18,14 +18,11 @@ PEBBLE = rounded([(12, 60), (28, 22), (66, 14), (90, 48), (74, 84), (32, 86)], 1
 
 def snowflake():
     """An outline to stroke."""
-    def line(start, end):
-        return "M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*start, *end)
-
     arms = []
     for angle in range(0, 360, 60):
         fork = polar(50, 50, 24, angle)
-        arms.append(line((50, 50), polar(50, 50, 42, angle)))
-        arms += [line(fork, polar(*fork, 14, angle + side)) for side in (-50, 50)]
+        arms.append(polyline((50, 50), polar(50, 50, 42, angle)))
+        arms += [polyline(fork, polar(*fork, 14, angle + side)) for side in (-50, 50)]
     return "".join(arms)
 
 
@@ -47,7 +44,8 @@ def pictures():
         "sand_puff": [puffs, glow(50, 50, 34, WHITE, 0.8)],
         "splash_drop": _solid(DROP),
         "heart": _solid(HEART),
-        "note": [stroke(path, WHITE, width) if width else fill(path, WHITE) for path, width in NOTES],
+        "note": [stroke(path, WHITE, width) if width else fill(path, WHITE)
+                 for path, width in NOTES],
         "leaf": [_solid(LEAF), stroke(LEAF_VEINS, "#B4B4B4", 3.5)],
         "flame": fill(FLAME, vertical(6, 95, (WHITE, 0.6), WHITE, WHITE)),
         "snowflake": stroke(snowflake(), WHITE, 7),

@@ -7,8 +7,8 @@ import math
 
 from .style import (CORAL, CREAM, NAVY, ORANGE, STEEL, WHITE, WOOD, YELLOW, darker, eye, glow,
                     lighter, shaded, shine)
-from .svg import (arc, box, circle, dot, ellipse, fill, linear, mix, place, polar, polygon, polyline,
-                  rounded, spline, star, stroke, vertical)
+from .svg import (arc, box, circle, dot, ellipse, fill, linear, mix, place, polar, polygon,
+                  polyline, rounded, spline, star, stroke, vertical)
 
 RUST = "#C4602E"
 
@@ -49,7 +49,8 @@ def seagrass(rng, colour):
 
 def kelp(rng, colour, height=170):
     phase = rng.uniform(0, 6)
-    stem = [(9 * (math.sin(phase + y / 45) - math.sin(phase)), -y) for y in range(0, height - 40, 22)]
+    stem = [(9 * (math.sin(phase + y / 45) - math.sin(phase)), -y)
+            for y in range(0, height - 40, 22)]
     leaf = "M0 0C-16 -16 -12 -42 3 -62C6 -42 20 -20 0 0Z"
     paint = vertical(-60, 0, lighter(colour, 0.25), colour, darker(colour, 0.4))
     frond = [fill(leaf, paint), stroke("M0 0Q-1 -24 1 -42", darker(colour, 0.4), 1.5)]
@@ -83,7 +84,8 @@ def fan_coral(rng, colour):
 
 def sponge(rng, colour):
     def tube(height):
-        wall = f"M-7 0Q-16 {-height * 0.6:.1f} -12 {-height}L12 {-height}Q16 {-height * 0.6:.1f} 7 0Z"
+        waist = round(-height * 0.6)
+        wall = f"M-7 0Q-16 {waist} -12 {-height}L12 {-height}Q16 {waist} 7 0Z"
         return [_edged(wall, colour), dot(0, -height, 13.5, lighter(colour, 0.45), squash=0.5),
                 dot(0, -height, 9, darker(colour, 0.9), squash=0.42),
                 shine(polyline((-8, 14 - height), (-7, -height * 0.45)), 3, 0.3)]
@@ -109,7 +111,8 @@ def anemone(rng, colour):
 
 def crystals(rng, colour):
     def spike(height):
-        return [_edged(polygon((-8, 0), (-13, 18 - height), (0, -height), (13, 18 - height), (8, 0)),
+        return [_edged(polygon((-8, 0), (-13, 18 - height), (0, -height), (13, 18 - height),
+                               (8, 0)),
                        colour), fill(polygon((-7, 0), (-12, 18 - height), (0, -height), (0, 0)),
                                      WHITE, 0.4)]
 
@@ -176,7 +179,8 @@ def anchor():
 
 
 def chest():
-    coins = [(x, -46 - lift) for x, lift in ((-12, 12), (10, 14), (-30, 2), (30, 3), (-8, 0), (14, 1))]
+    coins = [(x, -46 - lift)
+             for x, lift in ((-12, 12), (10, 14), (-30, 2), (30, 3), (-8, 0), (14, 1))]
     return [_edged("M-46 -44L-52 -84Q0 -112 52 -84L46 -44Z", WOOD),
             fill("M-38 -44L-43 -79Q0 -100 43 -79L38 -44Z", darker(WOOD, 0.9)),
             glow(0, -58, 80, YELLOW, 0.6), [_edged(circle(x, y, 11), YELLOW) for x, y in coins],
@@ -202,7 +206,8 @@ def wreck():
 def pier_post(height):
     grain = linear((-17, 0), (17, 0), "#9A7A48", "#75592F", "#3F3A2A")
     return [fill(box(-17, -height, 34, height + 4, 7), grain),
-            stroke(" ".join(f"M-17 {y}Q0 {y + 7} 17 {y}" for y in (-120, -112, -104)), "#D9BD7C", 6),
+            stroke(" ".join(f"M-17 {y}Q0 {y + 7} 17 {y}" for y in (-120, -112, -104)), "#D9BD7C",
+                   6),
             [dot(x, y, 4, CREAM, 0.7) for x, y in ((-8, -18), (4, -30), (9, -12), (-5, -44))]]
 
 

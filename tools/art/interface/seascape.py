@@ -94,14 +94,18 @@ def land(points, paint):
 def far_reef(rng, y, height, colour):
     """A hazy row of stacks and weed, highest towards the picture's sides."""
     shapes = [land(skyline(rng, y - 12, 14), colour)]
-    for x in range(0, WIDTH + 1, 84):
+    for x in range(0, WIDTH + 1, 120):
         top = y - height * rng.uniform(0.3, 1) * (0.3 + 0.9 * abs(x / (WIDTH / 2) - 1))
-        half = rng.uniform(36, 66)
-        shapes.append(fill(rounded([(x - half * 1.4, y + 30), (x - half * 0.7, top),
-                                    (x + half * 0.6, top - 8), (x + half * 1.4, y + 30)], 28), colour))
-        tuft = [scenery.blade(slot * 7, rng.uniform(26, 30 + height * 0.3), slot * 12, 4, colour)
-                for slot in (-1, 0, 1)]
-        shapes.append(place(tuft, x + rng.uniform(-16, 16), top + 6))
+        half, rise = rng.uniform(36, 66), y - top
+        foot = half * 1.4 + rise * 0.3
+        crag = [(x - foot, y + 30), (x - foot * 0.8, y - rise * 0.4),
+                (x - half * 1.1, y - rise * 0.5),
+                (x - half * 0.7, top), (x + half * 0.6, top - 8), (x + half, y - rise * 0.7),
+                (x + foot * 0.7, y - rise * 0.62), (x + foot, y + 30)]
+        shapes.append(fill(rounded(crag, 14), colour))
+        tuft = [scenery.blade(slot * 7, rng.uniform(26, 34 + height * 0.14), slot * 12, 4, colour)
+                for slot in range(-2, 3)]
+        shapes.append(place(tuft, x + rng.uniform(-10, 10), top + 8))
     return shapes
 
 
@@ -171,7 +175,9 @@ def foreground(rng, colour):
     for x in range(0, WIDTH + 1, 60):
         size = max(0, abs(x / (WIDTH / 2) - 1) - 0.3) / 0.7
         if size:
-            leaves = [scenery.blade(slot * 14, rng.uniform(50, 190) * size + 20, slot * 26, 8, colour)
+            leaves = [scenery.blade(slot * 14, rng.uniform(50, 190) * size + 20, slot * 26, 8,
+                                    colour)
                       for slot in (-1, 0, 1)]
-            shapes.append(place([leaves, dot(0, 0, 58, colour, squash=0.2 + size * 0.7)], x, HEIGHT + 6))
+            shapes.append(place([leaves, dot(0, 0, 58, colour, squash=0.2 + size * 0.7)], x,
+                                HEIGHT + 6))
     return shapes

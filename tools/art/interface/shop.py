@@ -8,8 +8,10 @@ from .style import (CORAL, FOAM, GREEN, NAVY, ORANGE, PINK, PURPLE, SAND, SKY, S
 from .svg import Picture, arc, box, circle, dot, ellipse, fill, linear, place, star, stroke
 
 _SIZE = 240
-_WAKE = "M150 70C60 50 10 100 14 170C18 216 70 232 150 226C96 214 72 190 76 158C80 124 110 104 160 108Z"
-_TOKEN_SPOTS = ((52, 102, 0.42, -16), (48, 166, 0.6, -8), (112, 196, 0.68, 12), (178, 196, 0.44, 20))
+_WAKE = ("M150 70C60 50 10 100 14 170C18 216 70 232 150 226"
+         "C96 214 72 190 76 158C80 124 110 104 160 108Z")
+_TOKEN_SPOTS = ((52, 102, 0.42, -16), (48, 166, 0.6, -8), (112, 196, 0.68, 12),
+                (178, 196, 0.44, 20))
 
 
 def _token(outline, colour, detail=()):
@@ -41,7 +43,8 @@ def _trails():
                    _token(particles.LEAF, GREEN, veins)),
         "ice": ("#B8F0FF", sign((flake, 7), colour=SKY), sign((flake, 7))),
         "fire": (ORANGE, flame, flame),
-        "earth": (SAND, _token(particles.PEBBLE, STEEL, facet), _token(particles.PEBBLE, WOOD, facet)),
+        "earth": (SAND, _token(particles.PEBBLE, STEEL, facet),
+                  _token(particles.PEBBLE, WOOD, facet)),
         "red": ("#FF4050", objects.heart(), objects.heart()),
         "cosmos": ("#7C6CFF", _planet(), objects.gold_star()),
     }
@@ -75,7 +78,8 @@ def _packs():
               _heap((120, 58, 0.66), (88, 78, 0.6), (152, 78, 0.6)),
               inked((sack, CORAL), edge=5), inked(("M62 100Q120 122 178 100", SAND, 11)),
               shine("M62 138Q48 162 58 182", 7, 0.45), _heap((120, 164, 0.62), (196, 196, 0.5))]
-    large = [inked((lid, WOOD), edge=5), fill("M54 124L46 70Q120 32 194 70L186 124Z", darker(WOOD, 0.9)),
+    large = [inked((lid, WOOD), edge=5),
+             fill("M54 124L46 70Q120 32 194 70L186 124Z", darker(WOOD, 0.9)),
              glow(120, 100, 84, YELLOW, 0.8),
              _heap((120, 78, 0.6), (86, 98, 0.56), (156, 98, 0.56), (62, 120, 0.5), (180, 120, 0.5),
                    (120, 116, 0.6)),

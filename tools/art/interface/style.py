@@ -46,13 +46,13 @@ def shaded(outline, colour, width=0, whole=None):
     return stroke(outline, paint, width) if width else fill(outline, paint)
 
 
-def inked(*parts, edge=4, drop=2.5, ink=NAVY, flat=False):
+def inked(*parts, edge=4, drop=2.5, flat=False):
     """Shaded parts inside one shared outline that is heavier below.
 
     A part is (outline, colour) for a shape or (outline, colour, width) for a line. With `flat`
     the parts are lit as one piece, so that no seam shows where they overlap.
     """
-    rim = [stroke(outline, ink, sum(width) + 2 * edge) for outline, _, *width in parts]
+    rim = [stroke(outline, NAVY, sum(width) + 2 * edge) for outline, _, *width in parts]
     whole = " ".join(part[0] for part in parts) if flat else None
     return [place(rim, y=drop) if drop else [], rim, [shaded(*part, whole=whole) for part in parts]]
 
