@@ -1,0 +1,21 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+# What every layer may use.
+add_library(vocabulary INTERFACE)
+target_include_directories(vocabulary INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(vocabulary INTERFACE GLM_FORCE_CTOR_INIT)
+target_link_libraries(vocabulary INTERFACE
+  fmt::fmt glm::glm nlohmann_json::nlohmann_json Threads::Threads)
+
+# What only the engine's .cpp files may use.
+pkg_check_modules(PLATFORM REQUIRED
+  sdl2 SDL2_image glesv2 freetype2 harfbuzz bullet openal sndfile theoradec ogg libcrypto libcurl
+  imgui stb)
+find_library(TINYGLTF tinygltf REQUIRED)
+add_library(platform_libraries INTERFACE)
+target_include_directories(platform_libraries SYSTEM INTERFACE ${PLATFORM_INCLUDE_DIRS})
+target_link_libraries(platform_libraries INTERFACE ${PLATFORM_LINK_LIBRARIES} ${TINYGLTF})

@@ -1,0 +1,7 @@
+#include "debug/registration.h"
+
+namespace sandfin {
+
+void RegisterDebug() {}
+
+}  // namespace sandfin

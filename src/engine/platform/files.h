@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace sandfin {
+
+/// Its message names the file and the reason.
+class FileError : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
+namespace Files {
+
+enum class Access { Everyone, OwnerOnly };
+
+/// Whether the path is a regular file.
+bool Exists(const std::filesystem::path& path);
+
+/// Throws `FileError`.
+std::string Read(const std::filesystem::path& path);
+
+/// Writes to a temporary name, syncs and renames, so that the file holds either its old bytes or
+/// all the new ones. Makes missing folders. Throws `FileError`.
+void Write(const std::filesystem::path& path, std::string_view bytes,
+           Access access = Access::Everyone);
+
+/// Renames an unreadable file to a free name beside it, such as "NAME.damaged". Gives that name, or
+/// none when it could not be moved, in which case it must not be overwritten.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
+
+/// The free name that `SetAside` would use.
+std::filesystem::path AsideName(const std::filesystem::path& path);
+
+}  // namespace Files
+}  // namespace sandfin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+/// Small values by key, kept in "preferences.json" in the data folder. Reading a key that is absent
+/// or holds another type gives the fallback.
+namespace sandfin::Preferences {
+
+bool Has(const std::string& key);
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = {});
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+void Delete(const std::string& key);
+
+/// Writes any changes to disk; also done on pause and at shutdown. A failure is logged and gives
+/// false.
+bool Save();
+
+}  // namespace sandfin::Preferences

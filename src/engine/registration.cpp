@@ -1,0 +1,10 @@
+#include "engine/registration.h"
+
+namespace sandfin {
+
+void RegisterEngine() {
+  // Within a phase of the frame, steps run in this order.
+  RegisterScene();
+}
+
+}  // namespace sandfin

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace sandfin {
+
+/// Makes the engine's types known to content and adds its steps to the frame. Call it once.
+void RegisterEngine();
+
+// One for each folder.
+void RegisterScene();
+
+}  // namespace sandfin

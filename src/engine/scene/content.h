@@ -1,0 +1,103 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/scene/scene_object.h"
+
+namespace sandfin {
+
+/// Shared data that is in no scene: a data record, a texture, a sound. Unlike scene objects, assets
+/// are held by `std::shared_ptr` and live as long as something uses them.
+class Asset : public Object {
+ public:
+  /// The pixel, vertex or sample format, for reports.
+  virtual std::string FormatName() const { return {}; }
+};
+
+/// The pack's "project.json".
+struct ProjectFile {
+  static void Describe(Type<ProjectFile>& type);
+
+  std::string startScene;
+  std::vector<std::string> layers = {"Default"};
+};
+
+/// The files of the content pack, and the assets and templates made from them. A path is relative
+/// to the pack, as "art/kit/panel.svg". See docs/content.md for the formats.
+namespace Content {
+
+/// Adds a folder whose files take precedence over those mounted before.
+void Mount(const std::filesystem::path& folder);
+void Unmount(const std::filesystem::path& folder);
+
+/// Where the file is on disk. A path that leaves the pack finds nothing.
+std::optional<std::filesystem::path> Locate(std::string_view path);
+
+/// The paths of all files below a folder of the pack, sorted.
+std::vector<std::string> List(std::string_view folder = {});
+
+/// These throw `DataError`.
+std::string ReadFile(std::string_view path);
+Json ReadJson(std::string_view path);
+const ProjectFile& Project();
+
+/// Makes an asset of a file that is not JSON. The path may end in "#" and the name of a part of the
+/// file. Throws `DataError` for a bad file, unless it logs the error and gives a placeholder.
+using AssetLoader = std::function<std::shared_ptr<Asset>(const std::string& path)>;
+void RegisterLoader(const TypeInfo& type, AssetLoader loader);
+
+/// Lets files with this extension serve as templates, by describing them as a tree of objects.
+void RegisterTreeImporter(std::string extension, std::function<Json(const std::string&)> importer);
+
+/// The asset or template of a file, loaded once. These throw `DataError`.
+std::shared_ptr<Asset> RequireAsset(const std::string& path, const TypeInfo& type);
+Ref<SceneObject> RequireTemplate(const std::string& path);
+
+/// A new inert tree of the file, which the caller must discard or put in a scene.
+Ref<SceneObject> BuildTree(const std::string& path, bool isScene);
+bool IsTreeFile(std::string_view path);
+
+/// As the `Require` functions, but a problem is logged and gives none.
+std::shared_ptr<Asset> LoadAsset(const std::string& path, const TypeInfo& type);
+Ref<SceneObject> LoadTemplate(const std::string& path);
+
+template <std::derived_from<Asset> T>
+std::shared_ptr<T> Load(const std::string& path) {
+  return std::static_pointer_cast<T>(LoadAsset(path, TypeOf<T>()));
+}
+
+/// A new asset with the described fields of this one.
+std::shared_ptr<Asset> CopyAsset(Asset& original);
+
+/// Forgets the loaded assets that nothing else holds.
+void UnloadUnusedAssets();
+void UnloadEverything();
+
+}  // namespace Content
+
+/// What code finds by name, in the pack's "resources" folder. An absent resource, or one of another
+/// type, gives none without a message.
+namespace Resources {
+
+std::shared_ptr<Asset> LoadAsset(std::string_view name, const TypeInfo& type);
+Ref<SceneObject> LoadTemplate(std::string_view name);
+
+/// The text of NAME.txt, else of NAME.json.
+std::optional<std::string> LoadText(std::string_view name);
+
+/// An asset, or for a component type that component of a template's root.
+template <class T>
+auto Load(std::string_view name) {
+  if constexpr (std::derived_from<T, Asset>) {
+    return std::static_pointer_cast<T>(LoadAsset(name, TypeOf<T>()));
+  } else {
+    const Ref<SceneObject> root = LoadTemplate(name);
+    return root ? root->GetComponent<T>() : nullptr;
+  }
+}
+
+}  // namespace Resources
+}  // namespace sandfin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/task.h"
+
+namespace sandfin {
+
+enum class LoadSceneMode { Single, Additive };
+
+/// Loads the files of the pack's "scenes" folder, each known by its name without the extension.
+namespace Scenes {
+
+std::vector<std::string> All();
+bool Exists(std::string_view name);
+std::string PathOf(std::string_view name);
+
+/// Loads the scene at the start of the next frame. `Single` first destroys everything that is not
+/// kept across scenes. A scene that cannot be read is logged, changes nothing and gives false.
+Task<bool> Load(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
+
+/// Carries out the loads that have been asked for. Only the frame loop calls it.
+void RunPendingLoads();
+
+/// The scene that was last loaded alone.
+const std::string& ActiveName();
+
+/// Seconds of game time since then.
+float TimeSinceLoad();
+
+/// Raised after a scene's creation hooks and before its first-frame hooks.
+Event<const std::string&, LoadSceneMode>& OnLoaded();
+
+}  // namespace Scenes
+}  // namespace sandfin

@@ -1,0 +1,7 @@
+#include "framework/registration.h"
+
+namespace sandfin {
+
+void RegisterFramework() {}
+
+}  // namespace sandfin

@@ -1,0 +1,7 @@
+#include "game/registration.h"
+
+namespace sandfin {
+
+void RegisterGame() {}
+
+}  // namespace sandfin

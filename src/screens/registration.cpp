@@ -1,0 +1,7 @@
+#include "screens/registration.h"
+
+namespace sandfin {
+
+void RegisterScreens() {}
+
+}  // namespace sandfin

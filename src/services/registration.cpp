@@ -1,0 +1,7 @@
+#include "services/registration.h"
+
+namespace sandfin {
+
+void RegisterServices() {}
+
+}  // namespace sandfin

@@ -1,0 +1,7 @@
+#include "ui/registration.h"
+
+namespace sandfin {
+
+void RegisterUi() {}
+
+}  // namespace sandfin

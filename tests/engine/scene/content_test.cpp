@@ -1,0 +1,145 @@
+#include "engine/core/bound_event.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scenes.h"
+#include "support/engine_test.h"
+
+namespace sandfin {
+namespace {
+
+enum class Mood { CALM, NULL_ = 4 };
+
+struct Diet : Asset {
+  static void Describe(Type<Diet>& type) {
+    type.Field("foods", &Diet::foods).Field("meals", &Diet::meals).Field("prey", &Diet::prey);
+  }
+
+  std::vector<std::string> foods;
+  int meals = 1;
+  Ref<SceneObject> prey;
+};
+
+struct Fish : Component {
+  static void Describe(Type<Fish>& type) {
+    type.Field("speed", &Fish::speed)
+        .Field("mood", &Fish::mood)
+        .Field("colour", &Fish::colour)
+        .Field("leader", &Fish::leader)
+        .Field("sees", &Fish::sees)
+        .Field("diet", &Fish::diet)
+        .Field("onBite", &Fish::onBite)
+        .Handler("SetSpeed", &Fish::SetSpeed);
+  }
+
+  void OnCreate() override { leaderSpeedAtCreation = leader ? leader->speed : 0; }
+  void SetSpeed(float value) { speed = value; }
+
+  float speed = 1;
+  Mood mood = Mood::CALM;
+  Color colour;
+  Ref<Fish> leader;
+  LayerMask sees;
+  std::shared_ptr<Diet> diet;
+  BoundEvent<> onBite;
+  float leaderSpeedAtCreation = -1;
+};
+
+struct Remora : Component {
+  static void Describe(Type<Remora>& type) { type.Required("host", &Remora::host); }
+
+  Ref<Fish> host;
+};
+
+class ContentTest : public EngineTest {
+  void Register() override {
+    EngineTest::Register();
+    RegisterTypes<Diet, Fish, Remora>();
+    WriteContent("school.json", R"({
+      "Fish": {"speed": 2, "diet": {"foods": ["krill"]}},  // Comments are allowed.
+      "children": [{"name": "Back", "children": [
+        {"name": "Tail", "Fish": {"leader": "/", "onBite": [
+          {"target": "/", "call": "SetSpeed", "argument": 9}]}}]}]})");
+  }
+};
+
+TEST_F(ContentTest, ASceneOverridesItsTemplatesAndRefersForwards) {
+  WriteContent("scenes/Bay.json", R"({"children": [
+    {"name": "Stray", "layer": "Prey", "Fish": {"leader": "#Tail", "sees": ["Player"]}},
+    {"template": "school.json", "position": [1, 2, 3], "rotation": [0, 90, 0],
+     "Fish": {"mood": "NULL", "colour": "#FF000080"},
+     "children": [{"name": "Back/Tail", "position": [0, 0, 1], "Fish": {"speed": 5}}]}]})");
+  ASSERT_TRUE(LoadScene("Bay"));
+
+  const auto fish = FindAll<Fish>();
+  ASSERT_EQ(fish.size(), 3);
+  EXPECT_EQ(fish[0]->leaderSpeedAtCreation, 5);
+  EXPECT_TRUE(fish[0]->sees.Contains(*FindLayer("Player")));
+  EXPECT_EQ(fish[0]->Owner().layer, FindLayer("Prey"));
+  EXPECT_EQ(fish[1]->speed, 2);
+  EXPECT_EQ(fish[1]->mood, Mood::NULL_);
+  EXPECT_NEAR(fish[1]->colour.a, 0.5, 0.01);
+  EXPECT_LT(glm::distance(fish[2]->GetTransform().Position(), Vec3(2, 2, 3)), 1e-5);
+}
+
+TEST_F(ContentTest, ACopyRefersToItsOwnPartsAndSharesAssets) {
+  const Ref<Fish> original = Content::RequireTemplate("school.json")->GetComponent<Fish>();
+  const Ref<Fish> copy = Instantiate(original);
+  const Ref<Fish> tail = copy->GetComponentsInChildren<Fish>()[1];
+
+  tail->onBite.Raise();
+
+  EXPECT_EQ(tail->leader, copy);
+  EXPECT_EQ(copy->speed, 9);
+  EXPECT_EQ(original->speed, 2);
+  EXPECT_EQ(copy->diet, original->diet);
+  EXPECT_EQ(original->leaderSpeedAtCreation, -1) << "a template runs no hooks";
+}
+
+TEST_F(ContentTest, ResourcesAreFoundByNameAndTypeAndMayReferToEachOther) {
+  WriteContent("base.json", R"({"type": "Diet", "meals": 3})");
+  WriteContent("resources/Diet.json", R"({"type": "Diet", "template": "base.json",
+                                          "prey": "resources/Minnow.json"})");
+  WriteContent("resources/Minnow.json", R"({"Fish": {"diet": "resources/Diet.json"}})");
+
+  const auto diet = Resources::Load<Diet>("Diet");
+
+  EXPECT_EQ(diet->meals, 3);
+  EXPECT_EQ(Resources::Load<Fish>("Minnow")->diet, diet);
+  EXPECT_FALSE(Resources::Load<Diet>("Minnow"));
+  EXPECT_FALSE(Resources::Load<Diet>("Absent"));
+  EXPECT_FALSE(Resources::LoadText("../../project"));
+}
+
+TEST_F(ContentTest, ABadSceneNamesItsFileAndKeyAndLosesNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("Fsh": {})", "A:Fsh: there is no type named \"Fsh\""},
+      {R"("Diet": {})", "A:Diet: Diet is no component"},
+      {R"("Fish": {"sped": 1})", "A:Fish.sped: Fish has no such field"},
+      {R"("Fish": {"speed": "1"})", "A:Fish.speed: expected a number"},
+      {R"("Fish": {"mood": "SAD"})", "A:Fish.mood: expected one of CALM, NULL"},
+      {R"("Fish": {"leader": "#Nobody"})", "A:Fish.leader: there is no object at \"#Nobody\""},
+      {R"("Fish": {"leader": "/"})", "A:Fish.leader: there is no Fish at \"/\""},
+      {R"("Fish": {"diet": "gone.json"})", "A:Fish.diet: gone.json: there is no such file"},
+      {R"("Fish": {"onBite": ["Flee"]})", "A:Fish.onBite.bindings.0: nothing at or above"},
+      {R"("Remora": {})", "A:Remora.host: must be set"},
+      {R"("layer": "Sky")", "A:layer: expected one of Default"},
+      {R"("postion": [0, 0, 0])", "A:postion: an object has no such key"},
+      {R"("template": "scenes/Bad.json")", "children.template: scenes/Bad.json is its own"},
+      {R"("children": [{"name": "B/C"}])", "A:children: there is no \"B/C\" to override"},
+      {R"("Fish": {)", "parse error at line 1"},
+  };
+  const Ref<Fish> resident = Add<Fish>();
+  Frames();
+  const std::size_t objects = AllObjects().size();
+
+  for (const auto& [keys, message] : cases) {
+    WriteContent("scenes/Bad.json", Format(R"({{"children": [{{"name": "A", {}}}]}})", keys));
+    EXPECT_FALSE(LoadScene("Bad")) << keys;
+    EXPECT_EQ(TakeLog(Format("scenes/Bad.json: {}", message)), 1) << keys;
+  }
+
+  EXPECT_TRUE(resident);
+  EXPECT_EQ(AllObjects().size(), objects);
+}
+
+}  // namespace
+}  // namespace sandfin
