@@ -23,7 +23,7 @@ decltype(auto) Printable(const T& value) {
   if constexpr (std::same_as<T, bool>) {
     return std::string_view(value ? "True" : "False");
   } else if constexpr (Enumeration<T>) {
-    return EnumName(value);
+    return sandfin::EnumName(value);
   } else if constexpr (requires { value.ToString(); }) {
     return value.ToString();
   } else if constexpr (requires { value->ToString(); }) {

@@ -1,0 +1,66 @@
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+#include "support/engine_test.h"
+
+namespace sandfin {
+namespace {
+
+using PlatformTest = EngineTest;
+
+TEST_F(PlatformTest, PreferencesSurviveAQuitWithTheirTypes) {
+  InEarlierLaunch([] {
+    Preferences::SetFloat("volume", 1);
+    Preferences::SetString("name", "Zoë");
+  });
+
+  EXPECT_EQ(Preferences::GetFloat("volume"), 1);
+  EXPECT_EQ(Preferences::GetInt("volume", -1), -1);
+  EXPECT_EQ(Preferences::GetString("name"), "Zoë");
+}
+
+TEST_F(PlatformTest, DamagedPreferencesAreSetAsideNotOverwritten) {
+  Files::Write(DataFolder() / "preferences.json.damaged", "older");
+  Files::Write(DataFolder() / "preferences.json", R"({"level": 7)");
+
+  Preferences::SetInt("level", 1);
+
+  EXPECT_TRUE(Preferences::Save());
+  EXPECT_EQ(TakeLog("preferences.json: parse error"), 1);
+  EXPECT_EQ(Files::Read(DataFolder() / "preferences.json.damaged"), "older");
+  EXPECT_EQ(Files::Read(DataFolder() / "preferences.json.damaged-2"), R"({"level": 7)");
+}
+
+TEST_F(PlatformTest, OnlyWebAddressesAreOpened) {
+  std::vector<std::string> opened;
+  Application::Current().openUrl = [&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  };
+  for (const char* url : {"file:///etc/passwd", "NOT FOUND: Url_About", "-h", "http://a b",
+                          "HTTPS://example.org/?a=1&b=2"}) {
+    Application::OpenUrl(url);
+  }
+  EXPECT_THAT(opened, testing::ElementsAre("HTTPS://example.org/?a=1&b=2"));
+}
+
+TEST_F(PlatformTest, AQuickTapIsSeenAndAPauseLetsGoOfEveryFinger) {
+  Input::PushTouch(1, TouchPhase::Began, {1, 1});
+  Input::PushTouch(2, TouchPhase::Began, {2, 2});
+  Input::PushTouch(1, TouchPhase::Ended, {1, 1});
+  Frames();
+  EXPECT_TRUE(Input::WasPointerPressed());
+  EXPECT_EQ(Input::Touches().size(), 2);
+  Frames();
+  EXPECT_TRUE(Input::WasPointerReleased());
+
+  Application::Pause();
+  Application::Resume();
+  Frames();
+  ASSERT_EQ(Input::Touches().size(), 1);
+  EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Cancelled);
+}
+
+}  // namespace
+}  // namespace sandfin
