@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace sandfin {
+
+/// A colour in four bytes.
+struct Color32 {
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+
+  /// Clamps and rounds each channel.
+  static Color32 From(Color color) {
+    const auto byte = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5F); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+  }
+
+  Color ToColor() const { return {r / 255.F, g / 255.F, b / 255.F, a / 255.F}; }
+  bool operator==(const Color32&) const = default;
+};
+
+/// Pixels in memory, not premultiplied. Row 0 is the bottom one.
+struct Image {
+  /// These throw `DataError`. An SVG is drawn as large as fits into `size`, or else at its own.
+  static Image FromPng(std::string_view bytes);
+  static Image FromSvg(std::string_view text, Vec2Int size = {0, 0});
+
+  Color32 At(int x, int y) const { return pixels[y * size.x + x]; }
+
+  /// The bytes of a PNG file.
+  std::string ToPng() const;
+
+  /// Throws `FileError`.
+  void SavePng(const std::filesystem::path& path) const;
+
+  Vec2Int size{0, 0};
+  std::vector<Color32> pixels;
+};
+
+}  // namespace sandfin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+
+#include "engine/scene/content.h"
+
+namespace sandfin {
+
+class Program;
+
+/// A GLSL file that holds both stages; see docs/rendering.md. Each set of keywords is compiled when
+/// first drawn with. A bad file is logged once and draws magenta.
+class Shader : public Asset {
+ public:
+  Shader(std::string path, std::string source);
+  ~Shader() override;
+
+  static std::shared_ptr<Shader> FromFile(const std::string& path);
+
+  /// The shader of "shaders/NAME.glsl", or none, without a message.
+  static std::shared_ptr<Shader> Find(std::string_view name);
+
+  /// False when it does not compile. With no context there is nothing to object, so it is true.
+  bool IsSupported(const std::vector<std::string>& keywords = {});
+
+  /// For the renderer.
+  Program& Variant(const std::vector<std::string>& keywords);
+
+  std::size_t MemorySize() const override { return sizeof(*this) + _source.size(); }
+
+ private:
+  std::string _path;
+  std::string _source;
+  std::map<std::vector<std::string>, std::unique_ptr<Program>> _variants;
+  bool _isBroken = false;
+};
+
+}  // namespace sandfin

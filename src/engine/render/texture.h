@@ -1,0 +1,120 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "engine/render/image.h"
+#include "engine/scene/content.h"
+
+namespace sandfin {
+
+enum class TextureFormat {
+  RGBA8,
+  RGB8,
+  R8,
+  Alpha8,  ///< One byte, which shaders read as white with that alpha.
+  R16F,    ///< Uploaded as floats. As a target it falls back on R8 where it must.
+  R32F,    ///< Never filtered.
+  Depth,
+};
+
+enum class TextureFilter { Point, Bilinear, Mipmapped };
+enum class TextureWrap { Clamp, Repeat };
+
+/// A picture that shaders read: a PNG or SVG file, or pixels made at run time. Row 0 and v = 0 are
+/// at the bottom. A bad file is logged and gives a magenta chequer.
+class Texture : public Asset {
+ public:
+  /// All bytes zero.
+  explicit Texture(Vec2Int size, TextureFormat format = TextureFormat::RGBA8);
+  explicit Texture(const Image& image);
+  ~Texture() override;
+
+  static std::shared_ptr<Texture> FromFile(const std::string& path);
+
+  /// For an SVG, the size that its file states.
+  Vec2Int Size() const { return _size; }
+  TextureFormat PixelFormat() const { return _format; }
+
+  /// What to draw where the whole picture covers this many pixels: for an SVG a raster of about
+  /// that size, made at its first draw and shared; for anything else this texture.
+  std::shared_ptr<Texture> SharpAt(Vec2 pixels);
+
+  /// Replaces all pixels, or those of a region, with tightly packed rows in the texture's format.
+  void SetPixels(std::span<const std::byte> bytes) { SetPixels({0, 0}, _size, bytes); }
+  void SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte> bytes);
+
+  /// The pixels as they were loaded or set; empty for a render texture.
+  std::span<const std::byte> Bytes() const;
+
+  /// One of those pixels; coordinates outside follow `wrap`.
+  Color Pixel(int x, int y) const;
+
+  std::size_t MemorySize() const override;
+  std::string FormatName() const override;
+
+  /// Makes it the texture of a sampler unit, uploading what has changed. For the renderer.
+  void Bind(int unit) const;
+
+  TextureFilter filter = TextureFilter::Bilinear;
+  TextureWrap wrap = TextureWrap::Clamp;
+
+ protected:
+  struct WithoutPixels {};
+  Texture(Vec2Int size, TextureFormat format, WithoutPixels);
+
+  /// Drops the graphics memory, which the next use makes anew.
+  void Reset(Vec2Int size);
+
+ private:
+  friend class RenderTexture;
+
+  void Rasterise() const;
+  void Upload() const;
+  void ApplySampling() const;
+
+  Vec2Int _size;
+  TextureFormat _format;
+  std::shared_ptr<const std::string> _svg;
+  std::map<int, std::shared_ptr<Texture>> _rasters;  ///< By step of scale.
+
+  mutable std::vector<std::byte> _bytes;
+  mutable Vec2Int _staleRows{0, 0};  ///< From x up to y.
+  mutable unsigned _handle = 0;
+  mutable std::optional<std::pair<TextureFilter, TextureWrap>> _appliedSampling;
+};
+
+/// A texture that can be drawn into. In content: `{ "type": "RenderTexture", "size": [256, 256] }`.
+class RenderTexture : public Texture {
+ public:
+  static void Describe(Type<RenderTexture>& type);
+
+  explicit RenderTexture(Vec2Int size = {256, 256}, TextureFormat format = TextureFormat::RGBA8,
+                         bool hasDepth = true);
+  ~RenderTexture() override;
+
+  /// A pooled target with undefined contents, which is free again once nothing holds it.
+  static std::shared_ptr<RenderTexture> Temporary(Vec2Int size,
+                                                  TextureFormat format = TextureFormat::RGBA8,
+                                                  bool hasDepth = false);
+
+  /// A change of size loses the contents.
+  void Resize(Vec2Int size);
+
+  /// What was drawn, from 0 at the near plane to 1 at the far one; none without depth.
+  const std::shared_ptr<Texture>& DepthTexture() const { return _depth; }
+
+  /// The framebuffer, made on first use. For the renderer.
+  unsigned Framebuffer() const;
+
+  void OnFieldsChanged() override { Resize(_wantedSize); }
+
+ private:
+  void ReleaseFramebuffer();
+
+  Vec2Int _wantedSize;
+  std::shared_ptr<Texture> _depth;
+  mutable unsigned _framebuffer = 0;
+};
+
+}  // namespace sandfin
