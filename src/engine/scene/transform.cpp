@@ -4,6 +4,8 @@
 namespace sandfin {
 namespace {
 
+std::uint64_t moveCount = 0;
+
 Vec3 DivideOrZero(Vec3 value, Vec3 by) {
   for (int axis = 0; axis < 3; ++axis) value[axis] = by[axis] == 0 ? 0 : value[axis] / by[axis];
   return value;
@@ -76,8 +78,11 @@ std::uint32_t Transform::PoseVersion() const {
   return _poseVersion;
 }
 
+std::uint64_t Transform::MoveCount() { return moveCount; }
+
 void Transform::MarkMoved() {
   if (std::exchange(_isStale, true)) return;
+  ++moveCount;
   for (const Ref<Transform>& child : _children) child->MarkMoved();
 }
 

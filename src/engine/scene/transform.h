@@ -48,6 +48,9 @@ class Transform : public Component {
   /// Changes whenever the world pose has, so that a cache can tell that it is stale.
   std::uint32_t PoseVersion() const;
 
+  /// Changes whenever any transform moves whose world pose had been read.
+  static std::uint64_t MoveCount();
+
   Ref<Transform> Parent() const { return _parent; }
   Transform& Root();
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/navigation/bezier_path.h"
+
+namespace sandfin {
+
+/// Carries its object along a path, facing the way it goes, from the path's nearest point on.
+class PathFollower : public Component {
+ public:
+  static void Describe(Type<PathFollower>& type);
+
+  Ref<BezierPath> path;  ///< Must not be inside the follower, which would carry it along.
+  float speed = 3;
+  EndOfPath endOfPath = EndOfPath::Loop;
+  float turnRate = 8;  ///< How quickly it faces a new direction, per second.
+
+ private:
+  void OnEnable() override { _distance.reset(); }
+  void OnFrame() override;
+
+  std::optional<float> _distance;
+};
+
+}  // namespace sandfin
