@@ -33,8 +33,8 @@ class AnimationClip : public Asset {
  public:
   static void Describe(Type<AnimationClip>& type);
 
-  /// The time within the clip after playing for this long.
-  float Wrap(float time) const { return loop ? Repeat(time, length) : Clamp(time, 0, length); }
+  /// The clip of "models/FILE.glb#NAME", which loops.
+  static std::shared_ptr<AnimationClip> FromModel(const std::string& path);
 
   /// The handlers of the events passed between two unwrapped times, in either direction. An event
   /// at `from` counts only when the playback starts there.

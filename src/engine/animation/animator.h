@@ -38,6 +38,7 @@ class Animator : public ClipDriver {
     float phase = 0;  ///< How many times the state has played through.
     float fade = 0;
     float age = 0;
+    bool isAtStart = true;
 
     float Share() const { return age < fade ? SmoothStep(0, 1, age / fade) : 1; }
   };
@@ -49,12 +50,14 @@ class Animator : public ClipDriver {
 
   const AnimatorTransition* DueTransition() const;
   void Take(const AnimatorTransition& transition);
+  void EnsureStarted();
   void Enter(std::string_view name, float fade);
   void DropCoveredLayers();
   void Play(Layer& layer, float seconds, float weight, std::vector<std::string>& events);
   void Tell(const AnimatorState& state, void (StateBehaviour::*hook)(Animator&));
 
   std::vector<std::pair<std::string, float>> _values;  ///< The parameters that were set.
+  std::shared_ptr<AnimatorGraph> _running;  ///< The graph that the layers point into.
   std::vector<Layer> _layers;
 };
 

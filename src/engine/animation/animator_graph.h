@@ -59,6 +59,9 @@ class AnimatorGraph : public Asset {
  public:
   static void Describe(Type<AnimatorGraph>& type);
 
+  /// Fails for a name of a state or a parameter that the graph does not have.
+  void Check(Reader& reader) const;
+
   OrderedMap<std::string, AnimatorParameter> parameters;
   OrderedMap<std::string, AnimatorState> states;
   std::vector<AnimatorTransition> transitions;

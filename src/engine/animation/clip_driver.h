@@ -9,8 +9,11 @@ class ClipDriver : public Component {
  public:
   static void Describe(Type<ClipDriver>& type);
 
-  /// The frame loop's step.
+  /// The frame loop's step in the animation phase.
   static void AdvanceAll();
+
+  /// A later step: gives those that were enabled since their first pose, before they are drawn.
+  static void PoseNewcomers();
 
   Clock clock = Clock::Scaled;
 
@@ -21,7 +24,7 @@ class ClipDriver : public Component {
   ClipMixer _mixer;
 
  private:
-  bool _isScheduled = false;
+  bool _isNew = false;
 };
 
 }  // namespace sandfin

@@ -27,13 +27,14 @@ class ClipMixer {
     std::span<float> numbers;  ///< Inside the owner, as is the flag.
     bool* flag = nullptr;
     Vec4 rest{0};
+    Vec4 shown{0};  ///< The last value written.
     Vec4 sum{0};
     Vec4 weight{0};
   };
 
   struct BoundClip {
     std::shared_ptr<AnimationClip> clip;
-    std::vector<std::optional<std::size_t>> channels;  ///< One for each track.
+    std::vector<std::pair<std::size_t, std::size_t>> links;  ///< A track and its channel.
   };
 
   static std::optional<Channel> FindChannel(Transform& root, const ClipTrack& track);

@@ -24,11 +24,13 @@ class Tween {
   Tween() = default;
   explicit Tween(std::shared_ptr<Motion> motion) : _motion(std::move(motion)) {}
 
-  /// `OutQuad` unless set; punches, shakes and sequences are `Linear`.
+  /// `OutQuad` unless set; punches and shakes are `Linear`. A sequence leaves it to its steps.
   Tween SetEase(Ease ease) const;
 
   /// Passes once, before the first loop.
   Tween SetDelay(float seconds) const;
+
+  /// A sequence always restarts.
   Tween SetLoops(int count, LoopStyle style = LoopStyle::Restart) const;
   Tween SetClock(Clock clock) const;
 
