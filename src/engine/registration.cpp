@@ -5,6 +5,7 @@ namespace sandfin {
 void RegisterEngine() {
   // Within a phase of the frame, steps run in this order.
   RegisterScene();
+  RegisterAnimation();
 }
 
 }  // namespace sandfin

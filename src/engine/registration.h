@@ -7,5 +7,6 @@ void RegisterEngine();
 
 // One for each folder.
 void RegisterScene();
+void RegisterAnimation();
 
 }  // namespace sandfin

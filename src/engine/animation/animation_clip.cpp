@@ -134,7 +134,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromModel(const std::string& path)
 }
 
 void AnimationClip::OnFieldsChanged() {
-  std::ranges::stable_sort(events, {}, &ClipEvent::time);
+  std::ranges::sort(events, {}, &ClipEvent::time);
   length = std::max({length, 0.0F, events.empty() ? 0 : events.back().time});
   for (const ClipTrack& track : tracks) {
     if (!track.keys.empty()) length = std::max(length, track.keys.back().time);

@@ -128,13 +128,15 @@ void Animator::Advance(float seconds) {
 
 void Animator::Play(Layer& layer, float seconds, float weight, std::vector<std::string>& events) {
   const AnimatorState& state = *layer.state;
-  const auto [first, second, share] = ClipsAt(state, state.blend.empty() ? 0 : GetFloat(state.blend));
+  const auto [first, second, share] =
+      ClipsAt(state, state.blend.empty() ? 0 : GetFloat(state.blend));
   const float length = first ? Lerp(first->length, second->length, share) : 0;
   const float before = layer.phase;
   layer.phase = length > 0 ? before + seconds * state.speed / length : 1;
   if (!first) return;
 
-  // A state that is covered keeps a trace of weight, so the fields that only it drives come to rest.
+  // A state that is covered keeps a trace of weight, so the fields that only it drives come to
+  // rest.
   constexpr float kTrace = 1e-12F;
   const bool loops = state.loop.value_or(first->loop);
   const float phase = loops ? Repeat(layer.phase, 1) : Clamp01(layer.phase);

@@ -57,7 +57,7 @@ class Animator : public ClipDriver {
   void Tell(const AnimatorState& state, void (StateBehaviour::*hook)(Animator&));
 
   std::vector<std::pair<std::string, float>> _values;  ///< The parameters that were set.
-  std::shared_ptr<AnimatorGraph> _running;  ///< The graph that the layers point into.
+  std::shared_ptr<AnimatorGraph> _running;             ///< The graph that the layers point into.
   std::vector<Layer> _layers;
 };
 

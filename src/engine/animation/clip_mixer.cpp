@@ -35,16 +35,11 @@ Vec4 SignedAngles(Quat rotation) {
 
 Vec4 ClipMixer::Channel::Read() const {
   switch (kind) {
-    case Kind::Flag:
-      return Vec4(*flag ? 1.0F : 0.0F);
-    case Kind::Active:
-      return Vec4(owner->Owner().IsActiveSelf() ? 1.0F : 0.0F);
-    case Kind::Enabled:
-      return Vec4(owner->IsEnabled() ? 1.0F : 0.0F);
-    case Kind::Angles:
-      return SignedAngles(owner->GetTransform().LocalRotation());
-    case Kind::Quaternion:
-      return PartsOf(owner->GetTransform().LocalRotation());
+    case Kind::Flag: return Vec4(*flag ? 1.0F : 0.0F);
+    case Kind::Active: return Vec4(owner->Owner().IsActiveSelf() ? 1.0F : 0.0F);
+    case Kind::Enabled: return Vec4(owner->IsEnabled() ? 1.0F : 0.0F);
+    case Kind::Angles: return SignedAngles(owner->GetTransform().LocalRotation());
+    case Kind::Quaternion: return PartsOf(owner->GetTransform().LocalRotation());
     default:
       Vec4 value(0);
       for (int part = 0; part < numbers.size(); ++part) value[part] = numbers[part];
@@ -57,16 +52,12 @@ void ClipMixer::Channel::Write(Vec4 value) {
   const bool isOn = value.x >= 0.5F;
   Transform& transform = owner->GetTransform();
   switch (kind) {
-    case Kind::Position:
-      return transform.SetLocalPosition(value);
-    case Kind::Angles:
-      return transform.SetLocalEulerAngles(value);
+    case Kind::Position: return transform.SetLocalPosition(value);
+    case Kind::Angles: return transform.SetLocalEulerAngles(value);
     case Kind::Quaternion:
       return transform.SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
-    case Kind::Active:
-      return owner->Owner().SetActive(isOn);
-    case Kind::Enabled:
-      return owner->SetEnabled(isOn);
+    case Kind::Active: return owner->Owner().SetActive(isOn);
+    case Kind::Enabled: return owner->SetEnabled(isOn);
     case Kind::Flag:
       if (std::exchange(*flag, isOn) == isOn) return;
       break;

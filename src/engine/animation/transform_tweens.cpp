@@ -1,6 +1,6 @@
+#include "engine/animation/curve.h"
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
-#include "engine/animation/curve.h"
 
 namespace sandfin::Tweens {
 namespace {
