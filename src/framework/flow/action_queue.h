@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <variant>
@@ -94,13 +93,15 @@ class ActionQueue {
   void OnAllActionsEnded();
   void RemoveAction(const NodePtr& node);
   NodePtr FindNode(int actionId) const;
+
+  /// A group's nodes as they were added; for no group, all nodes in the queue's order.
+  std::vector<NodePtr> NodesOf(const GroupId& groupId) const;
   void LogUnexpectedState(const Node& node) const;
   static void Discard(Node& node);
 
   std::string _name;
   EActionRemovePolicy _removePolicy;
   std::vector<NodePtr> _nodes;
-  std::map<GroupId, std::vector<int>> _actionGroups;
   std::size_t _nextNode = 0;  ///< Every node before it has been started or skipped.
   int _numActive = 0;
   bool _isPaused = false;

@@ -12,7 +12,13 @@ namespace sandfin {
 class BooleanStateRequests {
  public:
   /// Flags for the fields that identify a request.
-  enum class ERequestField { NULL_ = 0, SOURCE = 1, PRIORITY = 2, STATE = 4, DEFAULT_ID_FIELDS = 1 };
+  enum class ERequestField {
+    NULL_ = 0,
+    SOURCE = 1,
+    PRIORITY = 2,
+    STATE = 4,
+    DEFAULT_ID_FIELDS = 1
+  };
 
   using DSetState = std::function<void(bool)>;
   using DGetState = std::function<bool()>;

@@ -22,6 +22,10 @@ class SetScreenSleepTimeout : public Component {
   ESleepTimeout _sleepTimeout = ESleepTimeout::SYSTEM_SETTING;
 };
 
+/// Listed by hand, since -2 lies below the values that are searched.
+template <>
+std::span<const EnumMember> EnumMembers<SetScreenSleepTimeout::ESleepTimeout>();
+
 /// Marks the scene that a run is meant to begin with.
 class RunFromMain : public Component {
  public:

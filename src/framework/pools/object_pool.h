@@ -72,14 +72,10 @@ class ObjectPool {
  private:
   int Growth() const {
     switch (_growType) {
-      case EObjectPoolGrowType::GROW_BY_ONE:
-        return 1;
-      case EObjectPoolGrowType::GROW_BY_ORIG:
-        return _origSize;
-      case EObjectPoolGrowType::GROW_DOUBLE:
-        return Size();
-      default:
-        return 0;
+      case EObjectPoolGrowType::GROW_BY_ONE: return 1;
+      case EObjectPoolGrowType::GROW_BY_ORIG: return _origSize;
+      case EObjectPoolGrowType::GROW_DOUBLE: return Size();
+      default: return 0;
     }
   }
 

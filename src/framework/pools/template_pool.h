@@ -99,8 +99,6 @@ class TemplatePool : public Component, public IObjectInstantiator {
   struct InstanceData {
     static void Describe(Type<InstanceData>& type);
 
-    /// What further copies of this instance are made from.
-    Ref<SceneObject> Source() const { return _template ? _template : _instance; }
     void Tell(const std::function<void(IPoolCallbacks&)>& call) const;
 
     Ref<SceneObject> _instance;
@@ -114,13 +112,19 @@ class TemplatePool : public Component, public IObjectInstantiator {
     int _growCount = 0;
   };
 
+  std::vector<InstanceData> StoredInstances() const;
   std::vector<InstanceData> CreateInstances();
-  std::optional<InstanceData> CopyOf(const InstanceData& original);
-  void AddRecord(InstanceData data);
-  Record TakeRecord();
+
+  /// A free instance of the original's template, or without one a copy of its instance.
+  InstanceData CopyOf(const InstanceData& original);
+  void AddRecord(const InstanceData& data);
   bool EnsureInstance(const Record& record);
   int GrowthAmount() const;
-  bool Grow();
+  void Grow();
+
+  Record TakeRecord();
+  void MakeRoom();
+  void Free(const Record& record);
   void SetStateFree(Ref<SceneObject> instance);
   void SetStateAllocated(Ref<SceneObject> instance);
   bool IsOfflineAllowed(std::string_view action) const;

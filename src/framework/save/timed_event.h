@@ -44,7 +44,6 @@ class TimedEvent final : public Object, public ISaveable {
  private:
   Task<> Resume();
   Task<> CountDown();
-  void Complete();
 };
 
 }  // namespace sandfin

@@ -68,7 +68,8 @@ class TervaneComponentSingleton : public Component {
 
   static Ref<T> FindOrMake() {
     if (const Ref<T> found = FindFirst<T>()) return found;
-    if (const Ref<T> resource = Resources::Load<T>(TypeOf<T>().Name())) return Instantiate(resource);
+    if (const Ref<T> resource = Resources::Load<T>(TypeOf<T>().Name()))
+      return Instantiate(resource);
     return SceneObject::Create(TypeOf<T>().FullName())->template AddComponent<T>();
   }
 

@@ -1,0 +1,130 @@
+#include "framework/save/slot_store.h"
+
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "framework/save/binary_string_record.h"
+#include "framework/save/cloud_slot_store.h"
+
+namespace sandfin {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr const char* kOnlyCopy = "the unreadable save that it would replace has no other copy";
+
+struct FileFormat {
+  std::string_view name;
+  std::string_view extension;
+  std::string (*encode)(std::string_view text);
+  std::string (*decode)(std::string_view bytes);
+};
+
+constexpr FileFormat kJsonFile{
+    "JSON", ".json", [](std::string_view text) { return std::string(kByteOrderMark) += text; },
+    [](std::string_view bytes) {
+      return std::string(
+          bytes.substr(bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0));
+    }};
+constexpr FileFormat kBinaryFile{"Binary", ".bin", BinaryStringRecord::Encode,
+                                 BinaryStringRecord::Decode};
+
+void LogSetAside(const std::string& key, const std::filesystem::path& path) {
+  Log::Warning("[TervaneSaveData]  The old contents of {} are kept in {}", key, path);
+}
+
+class FileSlotStore : public SlotStore {
+ public:
+  FileSlotStore(std::string key, const FileFormat& format)
+      : SlotStore(std::move(key)),
+        _format(format),
+        _path(Application::DataFolder() / Format("{}{}", _key, format.extension)) {}
+
+  Task<std::optional<SaveData>> Read() override {
+    if (!Files::Exists(_path)) co_return std::nullopt;
+    try {
+      const std::string text = _format.decode(Files::Read(_path));
+      if (text.empty()) co_return std::nullopt;
+      if (std::optional<SaveData> document = Parse(text)) co_return document;
+    } catch (const std::runtime_error& error) {
+      Log::Error("[TervaneSaveData]  Failed to load {} from {} file: {}", _key, _format.name,
+                 error.what());
+    }
+    const auto aside = Files::SetAside(_path);
+    if (aside) LogSetAside(_key, *aside);
+    _mayOverwrite = aside.has_value();
+    co_return std::nullopt;
+  }
+
+  Task<bool> Write(std::string text) override {
+    try {
+      if (!_mayOverwrite) throw FileError(kOnlyCopy);
+      Files::Write(_path, _format.encode(text));
+    } catch (const FileError& error) {
+      Log::Error("[TervaneSaveData]  Failed to save {} to {} file: {}", _key, _format.name,
+                 error.what());
+      co_return false;
+    }
+    Log::Info("[TervaneSaveData]  Saved {} to {} file: {}", _key, _format.name, _path);
+    co_return true;
+  }
+
+ private:
+  const FileFormat& _format;
+  std::filesystem::path _path;
+  bool _mayOverwrite = true;
+};
+
+}  // namespace
+
+std::unique_ptr<SlotStore> SlotStore::Make(eSaveDataSystem system, std::string key) {
+  switch (system) {
+    case eSaveDataSystem::PreferenceStore:
+      return std::make_unique<PreferenceSlotStore>(std::move(key));
+    case eSaveDataSystem::JSON: return std::make_unique<FileSlotStore>(std::move(key), kJsonFile);
+    case eSaveDataSystem::Binary:
+      return std::make_unique<FileSlotStore>(std::move(key), kBinaryFile);
+    case eSaveDataSystem::CloudSave: return std::make_unique<CloudSlotStore>(std::move(key));
+  }
+  return nullptr;
+}
+
+std::optional<SaveData> SlotStore::Parse(std::string_view text) const {
+  return SaveData::Parse(text, _key, ProjectSettings::Instance()->useEncryption);
+}
+
+bool SlotStore::SetAside(std::string_view text) const {
+  const std::filesystem::path path = Files::AsideName(Application::DataFolder() / _key);
+  try {
+    Files::Write(path, text);
+  } catch (const FileError& error) {
+    Log::Error("[TervaneSaveData]  Failed to set {} aside: {}", _key, error.what());
+    return false;
+  }
+  LogSetAside(_key, path);
+  return true;
+}
+
+Task<std::optional<SaveData>> PreferenceSlotStore::Read() {
+  const std::string text = Preferences::GetString(_key);
+  if (text.empty()) co_return std::nullopt;
+  try {
+    if (std::optional<SaveData> document = Parse(text)) co_return document;
+  } catch (const DataError& error) {
+    Log::Error("[TervaneSaveData]  Failed to load {} from PreferenceStore: {}", _key, error.what());
+  }
+  _mayOverwrite = SetAside(text);
+  co_return std::nullopt;
+}
+
+Task<bool> PreferenceSlotStore::Write(std::string text) {
+  if (_mayOverwrite) Preferences::SetString(_key, text);
+  if (!_mayOverwrite || !Preferences::Save()) {
+    Log::Error("[TervaneSaveData]  Failed to save {} to PreferenceStore: {}", _key,
+               _mayOverwrite ? "the preferences could not be written" : kOnlyCopy);
+    co_return false;
+  }
+  Log::Info("[TervaneSaveData]  Saved {} to PreferenceStore.", _key);
+  co_return true;
+}
+
+}  // namespace sandfin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/task.h"
+#include "framework/save/save_document.h"
+#include "framework/startup/project_settings.h"
+
+namespace sandfin {
+
+/// Where one slot is kept between launches. A stored document that cannot be used is set aside
+/// before anything is written over it.
+class SlotStore {
+ public:
+  /// Null for a system that does not exist.
+  static std::unique_ptr<SlotStore> Make(eSaveDataSystem system, std::string key);
+
+  explicit SlotStore(std::string key) : _key(std::move(key)) {}
+  virtual ~SlotStore() = default;
+
+  /// None when nothing usable is stored.
+  virtual Task<std::optional<SaveData>> Read() = 0;
+
+  /// Whether the text has reached a store. A failure is logged.
+  virtual Task<bool> Write(std::string text) = 0;
+
+  /// Keeps the text in a new file of the data folder; false when that fails.
+  bool SetAside(std::string_view text) const;
+
+ protected:
+  /// As `SaveData::Parse`, by the project's settings.
+  std::optional<SaveData> Parse(std::string_view text) const;
+
+  const std::string _key;
+};
+
+class PreferenceSlotStore : public SlotStore {
+ public:
+  using SlotStore::SlotStore;
+
+  Task<std::optional<SaveData>> Read() override;
+  Task<bool> Write(std::string text) override;
+
+ private:
+  bool _mayOverwrite = true;
+};
+
+}  // namespace sandfin

@@ -1,0 +1,10 @@
+#include "framework/service_links.h"
+
+namespace sandfin {
+
+ServiceLinks& ServiceLinks::Get() {
+  static ServiceLinks links;
+  return links;
+}
+
+}  // namespace sandfin
