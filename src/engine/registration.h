@@ -8,5 +8,7 @@ void RegisterEngine();
 // One for each folder.
 void RegisterScene();
 void RegisterAnimation();
+void RegisterRender();
+void RegisterParticles();
 
 }  // namespace sandfin

@@ -85,5 +85,8 @@ FrameStats LastFrame();
 /// Waits until everything has really been drawn, for measurements.
 void Finish();
 
+/// Frees what the renderer itself holds, while the window is still there.
+void Shutdown();
+
 }  // namespace Graphics
 }  // namespace sandfin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/type.h"
+#include "engine/scene/content.h"
 
 namespace sandfin {
 
@@ -10,6 +10,13 @@ struct QualityLevel {
   std::string name;
   int antiAliasing = 1;  ///< Samples a pixel. A software driver always takes one.
   float decoration = 1;  ///< The share of scattered scenery and drifting motes that is drawn.
+};
+
+class QualitySettings : public Asset {
+ public:
+  static void Describe(Type<QualitySettings>& type);
+
+  std::vector<QualityLevel> levels;
 };
 
 /// The levels of "render/quality.json", from low to high. The highest is the default.

@@ -1,0 +1,9 @@
+#include "engine/registration.h"
+
+#include "engine/particles/particle_system.h"
+
+namespace sandfin {
+
+void RegisterParticles() { RegisterTypes<ParticleSystem>(); }
+
+}  // namespace sandfin

@@ -1,0 +1,150 @@
+#include "engine/render/pipeline.h"
+
+#include "engine/platform/window.h"
+#include "engine/render/device.h"
+#include "engine/render/lighting.h"
+#include "engine/render/multisample_target.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderer.h"
+
+namespace sandfin {
+
+void PassContext::Filter(const Material& material) {
+  const std::shared_ptr<RenderTexture> result = RenderTexture::Temporary(color->Size());
+  Graphics::Globals().SetTexture("_CameraDepthTexture", depth);
+  Graphics::Blit(color.get(), result.get(), &material);
+  Graphics::Globals().SetTexture("_CameraDepthTexture", nullptr);
+  color = result;
+}
+
+void PipelineSettings::Describe(Type<PipelineSettings>& type) {
+  type.Field("allowAntiAliasing", &PipelineSettings::allowAntiAliasing)
+      .Field("renderScale", &PipelineSettings::renderScale)
+      .Field("features", &PipelineSettings::features);
+}
+
+namespace Pipeline {
+namespace {
+
+std::shared_ptr<PipelineSettings> active;
+std::optional<MultisampleTarget> multisample;
+
+/// What the camera sees, in drawing order: solid things from near to far, so that hidden pixels
+/// are not shaded, and then transparent ones from far to near.
+std::vector<Ref<Renderer>> SortedView(const Camera& camera) {
+  const Frustum frustum(camera.ViewProjection());
+  const Vec3 forward = camera.GetTransform().Forward();
+  std::map<std::tuple<int, int, float, ObjectId>, Ref<Renderer>> sorted;
+  for (const Ref<Renderer>& renderer : Renderer::All()) {
+    if (!camera.cullingMask.Contains(renderer->Owner().layer)) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    if (!frustum.Touches(bounds)) continue;
+    const int queue = renderer->Queue();
+    const float depth = glm::dot(bounds.Center(), forward);
+    sorted[{queue, renderer->sortingOrder, queue < Material::kTransparentQueue ? depth : -depth,
+            renderer.Id()}] = renderer;
+  }
+  std::vector<Ref<Renderer>> view;
+  for (const auto& [key, renderer] : sorted) view.push_back(renderer);
+  return view;
+}
+
+void DrawScene(const Camera& camera, const std::vector<Ref<Renderer>>& view) {
+  const bool isBase = camera.renderType == CameraRenderType::Base;
+  Graphics::Clear(isBase ? std::optional(camera.backgroundColor) : std::nullopt);
+  if (view.empty()) return;
+  Graphics::SetViewProjection(camera.ViewProjection());
+  PublishLighting(camera, Graphics::Globals());
+  for (const Ref<Renderer>& renderer : view) Guarded([&] { renderer->Draw(camera); });
+}
+
+std::vector<RenderPass*> NeededPasses(const Camera& camera) {
+  std::vector<RenderPass*> passes;
+  if (!camera.postProcessing) return passes;
+  for (const auto& feature : Active()->features) {
+    if (feature) feature->AddPasses(camera, passes);
+  }
+  std::erase_if(passes, [&](const RenderPass* pass) { return !pass->IsNeeded(camera); });
+  return passes;
+}
+
+int SampleCount() {
+  const GraphicsInfo& info = Device::Get().info;
+  if (info.isSoftware || !Active()->allowAntiAliasing) return 1;
+  return Clamp(Quality::Current().antiAliasing, 1, info.maxSamples);
+}
+
+/// Draws a base camera's scene, by way of a texture only where something calls for that.
+void DrawProcessedScene(const Camera& camera) {
+  const std::vector<Ref<Renderer>> view = SortedView(camera);
+  const std::vector<RenderPass*> passes = NeededPasses(camera);
+  const bool isMainPicture = !camera.targetTexture && !view.empty();
+  const int samples = isMainPicture ? SampleCount() : 1;
+  const float scale = isMainPicture ? Clamp(Active()->renderScale, 0.1F, 2) : 1;
+  if (passes.empty() && samples <= 1 && scale == 1) return DrawScene(camera, view);
+
+  const Vec2Int size = glm::ceil(Vec2(camera.PixelSize()) * scale);
+  const auto scene = RenderTexture::Temporary(size, TextureFormat::RGBA8, /*hasDepth=*/true);
+  {
+    const Graphics::TargetScope scope(scene.get());
+    if (samples > 1 && !multisample) multisample.emplace();
+    if (samples > 1) multisample->Begin(samples);
+    DrawScene(camera, view);
+    if (samples > 1) multisample->End();
+  }
+  PassContext context{camera, scene, scene->DepthTexture()};
+  for (RenderPass* pass : passes) Guarded([&] { pass->Execute(context); });
+  Graphics::Clear(std::nullopt);
+  Graphics::Blit(context.color.get(), camera.targetTexture.get());
+}
+
+void DrawOverlays(Camera& camera) {
+  Graphics::SetViewProjection(camera.ViewProjection());
+  Guarded([&] { Camera::OnDrawOverlay().Raise(camera); });
+}
+
+void DrawStack(Camera& base) {
+  const Graphics::TargetScope scope(base.targetTexture.get());
+  DrawProcessedScene(base);
+  DrawOverlays(base);
+  for (const Ref<Camera>& camera : base.stack) {
+    if (!camera || !camera->IsActiveAndEnabled()) continue;
+    if (camera->renderType != CameraRenderType::Overlay) continue;
+    DrawScene(*camera, SortedView(*camera));
+    DrawOverlays(*camera);
+  }
+}
+
+}  // namespace
+
+const std::shared_ptr<PipelineSettings>& Active() {
+  if (!active) active = Content::Load<PipelineSettings>("render/pipeline.json");
+  if (!active) active = std::make_shared<PipelineSettings>();
+  return active;
+}
+
+void SetActive(std::shared_ptr<PipelineSettings> settings) {
+  active = std::move(settings);
+  multisample.reset();
+}
+
+void DrawFrame() {
+  if (!Window::IsOpen()) return;
+  Device& device = Device::Get();
+  device.frame = {};
+  const Graphics::TargetScope screen(nullptr);
+
+  bool isScreenDrawn = false;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->renderType != CameraRenderType::Base) continue;
+    DrawStack(*camera);
+    isScreenDrawn |= !camera->targetTexture;
+  }
+  if (!isScreenDrawn) Graphics::Clear(kBlack);
+  Graphics::SetPixelView();
+  Graphics::OnDrawScreen().Raise();
+  device.lastFrame = device.frame;
+}
+
+}  // namespace Pipeline
+}  // namespace sandfin

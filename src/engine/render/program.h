@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/graphics.h"
+
+namespace sandfin {
+
+/// One compiled variant of a shader.
+class Program {
+ public:
+  /// Throws `DataError` with the compiler's message.
+  Program(const std::string& source, const std::vector<std::string>& keywords);
+  ~Program();
+  Program(const Program&) = delete;
+
+  /// Selects it, and gives every uniform its value.
+  void Use(const Material& material, const DrawOptions& options);
+
+ private:
+  struct Uniform {
+    std::string name;
+    unsigned type;
+    int location;
+    int unit = 0;   ///< Of a sampler.
+    Mat4 value{0};  ///< What the program holds; anything smaller is in the first column.
+  };
+
+  void ListUniforms();
+  static void Set(Uniform& uniform, const Mat4& value);
+
+  unsigned _handle = 0;
+  std::vector<Uniform> _uniforms;
+};
+
+}  // namespace sandfin

@@ -1,0 +1,34 @@
+#include "engine/registration.h"
+
+#include "engine/core/json.h"
+#include "engine/render/lighting.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/model.h"
+#include "engine/render/outline.h"
+#include "engine/render/pipeline.h"
+#include "engine/render/quality.h"
+#include "engine/render/volume.h"
+#include "engine/scene/frame_loop.h"
+
+namespace sandfin {
+
+void RegisterRender() {
+  RegisterTypes<Material, RenderTexture, PipelineSettings, QualitySettings>();
+  RegisterTypes<Camera, Light, Environment, Volume>();
+  RegisterTypes<MeshRenderer, SkinnedMeshRenderer, LineRenderer, TrailRenderer, Outline>();
+
+  Content::RegisterLoader(TypeOf<Texture>(), Texture::FromFile);
+  Content::RegisterLoader(TypeOf<Shader>(), Shader::FromFile);
+  Content::RegisterLoader(TypeOf<Model>(), Model::FromFile);
+  Content::RegisterLoader(TypeOf<Mesh>(), Mesh::FromFile);
+  Content::RegisterTreeImporter(".glb", Model::ImportTree);
+
+  FrameLoop::Add(Phase::Layout, Renderer::UpdateVisibility);
+  FrameLoop::Add(Phase::Draw, Pipeline::DrawFrame);
+  FrameLoop::Add(Phase::Shutdown, [] {
+    Pipeline::SetActive(nullptr);
+    Graphics::Shutdown();
+  });
+}
+
+}  // namespace sandfin

@@ -1,0 +1,237 @@
+#include "engine/render/texture.h"
+
+#include <cstring>
+
+#include "engine/platform/window.h"
+#include "engine/render/device.h"
+
+namespace sandfin {
+namespace {
+
+constexpr int kRasterStepsPerDoubling = 4;
+constexpr std::size_t kRastersKept = 6;
+constexpr float kLargestRaster = 4096;
+
+struct Layout {
+  GLenum storage;
+  GLenum channels;
+  GLenum type;
+  std::size_t pixelBytes;
+};
+
+Layout LayoutOf(TextureFormat format) {
+  switch (format) {
+    case TextureFormat::RGBA8: return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4};
+    case TextureFormat::RGB8: return {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE, 3};
+    case TextureFormat::R8:
+    case TextureFormat::Alpha8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1};
+    case TextureFormat::R16F: return {GL_R16F, GL_RED, GL_FLOAT, 4};
+    case TextureFormat::R32F: return {GL_R32F, GL_RED, GL_FLOAT, 4};
+    case TextureFormat::Depth: break;
+  }
+  return {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, 4};
+}
+
+std::size_t ByteCount(Vec2Int size, TextureFormat format) {
+  return LayoutOf(format).pixelBytes * size.x * size.y;
+}
+
+Image Chequer(Vec2Int size) {
+  Image image{size};
+  for (int i = 0; i < size.x * size.y; ++i) {
+    const bool isDark = (i % size.x * 4 / size.x + i / size.x * 4 / size.y) % 2 != 0;
+    image.pixels.push_back(isDark ? Color32{40, 0, 40} : Color32{255, 0, 255});
+  }
+  return image;
+}
+
+/// The size in the opening tag, where that is plain numbers; it saves drawing the picture to learn.
+std::optional<Vec2Int> StatedSize(std::string_view svg) {
+  const std::size_t start = svg.find("<svg");
+  if (start == svg.npos || svg.find("</svg>") == svg.npos) return std::nullopt;
+  const std::string_view tag = svg.substr(start, svg.find('>', start) - start);
+  const auto number = [&](std::string_view key) {
+    if (tag.find(key) == tag.npos) return 0.F;
+    const std::string_view rest = tag.substr(tag.find(key) + key.size());
+    return ParseNumber<float>(rest.substr(0, rest.find('"'))).value_or(0);
+  };
+  const Vec2 size(number(" width=\""), number(" height=\""));
+  const bool isSound = size.x > 0 && size.y > 0 && size.x + size.y < 4 * kLargestRaster;
+  return isSound ? std::optional<Vec2Int>(glm::ceil(size)) : std::nullopt;
+}
+
+}  // namespace
+
+Texture::Texture(Vec2Int size, TextureFormat format, WithoutPixels)
+    : _size(glm::max(size, 1)), _format(format) {}
+
+Texture::Texture(Vec2Int size, TextureFormat format) : Texture(size, format, WithoutPixels{}) {
+  _bytes.resize(ByteCount(_size, format));
+}
+
+Texture::Texture(const Image& image) : Texture(image.size) {
+  SetPixels({0, 0}, image.size, std::as_bytes(std::span(image.pixels)));
+}
+
+Texture::~Texture() { Reset(_size); }
+
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
+  try {
+    std::string bytes = Content::ReadFile(path);
+    if (!path.ends_with(".svg")) return std::make_shared<Texture>(Image::FromPng(bytes));
+    const std::optional<Vec2Int> stated = StatedSize(bytes);
+    const Vec2Int size = stated ? *stated : Image::FromSvg(bytes).size;
+    std::shared_ptr<Texture> texture(new Texture(size, TextureFormat::RGBA8, WithoutPixels{}));
+    texture->_svg = std::make_shared<const std::string>(std::move(bytes));
+    return texture;
+  } catch (const DataError& error) {
+    Log::Error("[Texture] {}: {}", path, ReplaceAll(error.what(), path + ": ", ""));
+    return std::make_shared<Texture>(Chequer({64, 64}));
+  }
+}
+
+std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
+  const auto self = std::static_pointer_cast<Texture>(shared_from_this());
+  const Vec2 scales = glm::abs(pixels) / Vec2(_size);
+  const float wanted = std::max(scales.x, scales.y);
+  if (!_svg || !std::isfinite(wanted)) return self;
+
+  // Steps keep a picture that grows and shrinks from being drawn anew in every frame.
+  const float scale = Clamp(wanted, 1.F / 32, kLargestRaster / std::max(_size.x, _size.y));
+  const int step = CeilToInt(std::log2(scale) * kRasterStepsPerDoubling - 0.1F);
+  if (step == 0) return self;
+  if (!_rasters.contains(step)) {
+    if (_rasters.size() >= kRastersKept) {
+      std::erase_if(_rasters, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+    const Vec2 size = Vec2(_size) * std::exp2(static_cast<float>(step) / kRasterStepsPerDoubling);
+    _rasters[step].reset(new Texture(glm::round(size), _format, WithoutPixels{}));
+    _rasters[step]->_svg = _svg;
+    _rasters[step]->SetName(Name());
+  }
+  const std::shared_ptr<Texture>& raster = _rasters[step];
+  raster->filter = filter;
+  raster->wrap = wrap;
+  return raster;
+}
+
+void Texture::Rasterise() const {
+  if (!_svg || !_bytes.empty()) return;
+  Image image;
+  try {
+    image = Image::FromSvg(*_svg, _size);
+  } catch (const DataError& error) {
+    Log::Error("[Texture] {}.svg: {}", Name(), error.what());
+    image = Chequer(_size);
+  }
+  // The reader keeps the proportions, so one side may be off by a pixel or so.
+  _bytes.resize(ByteCount(_size, _format));
+  auto* pixels = reinterpret_cast<Color32*>(_bytes.data());
+  for (int y = 0; y < _size.y; ++y) {
+    const Color32* row = &image.pixels[y * image.size.y / _size.y * image.size.x];
+    for (int x = 0; x < _size.x; ++x) *pixels++ = row[x * image.size.x / _size.x];
+  }
+}
+
+void Texture::SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte> bytes) {
+  const Vec2Int end = corner + size;
+  if (std::min({corner.x, corner.y, size.x, size.y}) < 0 || end.x > _size.x || end.y > _size.y ||
+      bytes.size() != ByteCount(size, _format)) {
+    throw std::invalid_argument("These pixels do not fit " + ToString());
+  }
+  if (bytes.empty()) return;
+  Rasterise();
+  _bytes.resize(ByteCount(_size, _format));
+  const std::size_t pixelBytes = LayoutOf(_format).pixelBytes;
+  for (int y = 0; y < size.y; ++y) {
+    std::memcpy(&_bytes[((corner.y + y) * _size.x + corner.x) * pixelBytes],
+                &bytes[y * size.x * pixelBytes], size.x * pixelBytes);
+  }
+  if (_staleRows.x == _staleRows.y) _staleRows = {corner.y, end.y};
+  _staleRows = {std::min(_staleRows.x, corner.y), std::max(_staleRows.y, end.y)};
+}
+
+std::span<const std::byte> Texture::Bytes() const {
+  Rasterise();
+  return _bytes;
+}
+
+Color Texture::Pixel(int x, int y) const {
+  if (Bytes().empty()) return kClear;
+  const Vec2Int at = wrap == TextureWrap::Repeat ? (Vec2Int(x, y) % _size + _size) % _size
+                                                 : glm::clamp(Vec2Int(x, y), Vec2Int(0), _size - 1);
+  const Layout layout = LayoutOf(_format);
+  const std::byte* source = &_bytes[(at.y * _size.x + at.x) * layout.pixelBytes];
+  if (layout.type == GL_FLOAT) {
+    Color color = kBlack;
+    std::memcpy(&color.r, source, sizeof(float));
+    return color;
+  }
+  Color32 color{0, 0, 0};
+  std::memcpy(&color, source, layout.pixelBytes);
+  return _format == TextureFormat::Alpha8 ? kWhite.WithAlpha(color.ToColor().r) : color.ToColor();
+}
+
+std::size_t Texture::MemorySize() const {
+  return sizeof(*this) + _bytes.size() + (_handle != 0 ? ByteCount(_size, _format) : 0);
+}
+
+std::string Texture::FormatName() const { return ToText(_format); }
+
+void Texture::Bind(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (_handle == 0) {
+    Upload();
+  } else {
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    if (_staleRows.x != _staleRows.y) {
+      const Layout layout = LayoutOf(_format);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleRows.x, _size.x, _staleRows.y - _staleRows.x,
+                      layout.channels, layout.type,
+                      &_bytes[_staleRows.x * _size.x * layout.pixelBytes]);
+      _appliedSampling.reset();
+    }
+  }
+  _staleRows = {0, 0};
+  if (_appliedSampling != std::pair(filter, wrap)) ApplySampling();
+}
+
+void Texture::Upload() const {
+  const bool lacksTarget = _format == TextureFormat::R16F && Bytes().empty() &&
+                           !Device::Get().info.supportsHalfFloatTargets;
+  const Layout layout = LayoutOf(lacksTarget ? TextureFormat::R8 : _format);
+  glGenTextures(1, &_handle);
+  glBindTexture(GL_TEXTURE_2D, _handle);
+  glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, _size.x, _size.y, 0, layout.channels, layout.type,
+               Bytes().empty() ? nullptr : _bytes.data());
+  if (_format != TextureFormat::Alpha8) return;
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+void Texture::ApplySampling() const {
+  _appliedSampling = {filter, wrap};
+  const bool isSmooth = filter != TextureFilter::Point && _format != TextureFormat::R32F &&
+                        _format != TextureFormat::Depth;
+  const bool hasMipmaps = isSmooth && filter == TextureFilter::Mipmapped;
+  if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  const GLint nearby = isSmooth ? GL_LINEAR : GL_NEAREST;
+  const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearby);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : nearby);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+}
+
+void Texture::Reset(Vec2Int size) {
+  if (_handle != 0 && Window::IsOpen()) glDeleteTextures(1, &_handle);
+  _handle = 0;
+  _appliedSampling.reset();
+  _bytes.clear();
+  _size = glm::max(size, 1);
+}
+
+}  // namespace sandfin

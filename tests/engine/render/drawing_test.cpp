@@ -1,0 +1,251 @@
+#include "engine/platform/display.h"
+#include "engine/render/multisample_target.h"
+#include "engine/render/outline.h"
+#include "engine/render/pipeline.h"
+#include "engine/render/volume.h"
+#include "support/engine_test.h"
+
+namespace sandfin {
+
+void PrintTo(Color32 color, std::ostream* out) { *out << color.ToColor().ToString(); }
+
+namespace {
+
+constexpr Color32 kRed{255, 0, 0};
+constexpr Color32 kGreen{0, 255, 0};
+constexpr Color32 kBlue{0, 0, 255};
+constexpr Color32 kMagenta{255, 0, 255};
+constexpr Color32 kBackground{0, 0, 0};
+
+class DrawingTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Display::SetSize({64, 64});
+    EnableDrawing();
+    WriteContent("materials/solid.json", R"({"shader": "shaders/flat.glsl"})");
+    _camera = NewCamera();
+  }
+
+  /// Sees x and y from -1 to 1.
+  Ref<Camera> NewCamera() {
+    return Spawn(R"({"position": [0, 0, -10], "Camera": {"orthographic": true, "farClip": 20,
+        "orthographicSize": 1, "backgroundColor": "#000", "cullingMask": ["Default"]}})")
+        ->GetComponent<Camera>();
+  }
+
+  Ref<MeshRenderer> Quad(Color color, Vec3 position, std::string material = "solid") {
+    const Ref<MeshRenderer> quad = Add<MeshRenderer>();
+    quad->mesh = Content::Load<Mesh>("quad");
+    quad->SetSharedMaterial(Content::Load<Material>("materials/" + material + ".json"));
+    quad->tint = color;
+    quad->GetTransform().SetPosition(position);
+    return quad;
+  }
+
+  Image Shot() {
+    Frames();
+    return Graphics::ReadPixels();
+  }
+
+  Ref<Camera> _camera;
+};
+
+TEST_F(DrawingTest, SolidThingsHideByDepthAndTransparentOnesBlendFromFarToNear) {
+  Quad({0, 1, 0, 0.5F}, {0, 0, 0}, "transparent");
+  Quad({0, 0, 1, 1}, {0, 0, 1}, "transparent");
+  Quad({1, 0, 0, 1}, {0.75F, 0, -1});
+  Quad({1, 0, 0, 1}, {-0.75F, 0, -1})->GetTransform().SetEulerAngles({0, 180, 0});
+  Quad(kWhite, {50, 0, 0});
+  const Image shot = Shot();
+  EXPECT_NEAR(shot.At(32, 32).g, 128, 1);
+  EXPECT_NEAR(shot.At(32, 32).b, 128, 1);
+  EXPECT_EQ(shot.At(44, 32), kRed);
+  EXPECT_EQ(shot.At(4, 32), kBackground) << "a back face is culled";
+  EXPECT_EQ(Graphics::LastFrame().draws, 4);
+  EXPECT_EQ(Graphics::LastFrame().triangles, 8);
+}
+
+TEST_F(DrawingTest, AnOverlayCameraDrawsItsLayersOverTheBaseOnlyWhileStacked) {
+  Quad({1, 0, 0, 1}, {0, 0, 0});
+  Quad({0, 1, 0, 1}, {0.5F, 0, 5})->Owner().layer = *FindLayer("UI");
+  const Ref<Camera> overlay = NewCamera();
+  overlay->cullingMask = LayerMask::Only(*FindLayer("UI"));
+  overlay->renderType = CameraRenderType::Overlay;
+  EXPECT_EQ(Shot().At(56, 32), kBackground);
+
+  _camera->stack.push_back(overlay);
+  const Image shot = Shot();
+  EXPECT_EQ(shot.At(24, 32), kRed);
+  EXPECT_EQ(shot.At(40, 32), kGreen);
+}
+
+TEST_F(DrawingTest, ACamerasTextureIsReadyInTheSameFrameAndTheRightWayUp) {
+  const Ref<Camera> map = NewCamera();
+  map->targetTexture = std::make_shared<RenderTexture>(Vec2Int(16));
+  map->cullingMask = LayerMask::Only(*FindLayer("Minimap"));
+  map->backgroundColor = {0, 0, 1, 1};
+  Quad({1, 0, 0, 1}, {0.5F, 0.5F, 0})->Owner().layer = *FindLayer("Minimap");
+  Quad(kWhite, {0, 0, 0})->properties.SetTexture("_MainTex", map->targetTexture);
+  const Image shot = Shot();
+  EXPECT_EQ(shot.At(40, 40), kRed);
+  EXPECT_EQ(shot.At(40, 24), kBlue);
+}
+
+TEST_F(DrawingTest, StencilAndScissorConfineWhatIsDrawnOnTop) {
+  Graphics::OnDrawScreen().Subscribe(_camera.Get(), [] {
+    Geometry mask;
+    mask.AddQuad({16, 32, 0}, kRight * 16.F, kUp * 32.F, kRed);
+    RenderState state = RenderState::Flat();
+    state.colorWrite = false;
+    state.stencilWrite = StencilWrite::Increment;
+    Graphics::DrawMesh(Mesh(mask), Graphics::FlatMaterial(), {.state = state});
+
+    Geometry all;
+    all.AddQuad({32, 32, 0}, kRight * 32.F, kUp * 32.F, kGreen);
+    state = RenderState::Flat();
+    state.stencilEquals = 1;
+    Graphics::DrawTriangles(all.vertices, all.indices, Graphics::FlatMaterial(),
+                            {.state = state, .scissor = Rect{0, 0, 64, 32}});
+  });
+  Frames();
+  const Image shot = Shot();
+  EXPECT_EQ(shot.At(16, 16), kGreen);
+  EXPECT_EQ(shot.At(48, 16), kBackground);
+  EXPECT_EQ(shot.At(16, 48), kBackground);
+}
+
+TEST_F(DrawingTest, AnOutlineRimsItsMeshesOnlyWhileItIsOn) {
+  const Ref<MeshRenderer> box = Quad({1, 0, 0, 1}, {0, 0, 0});
+  box->mesh = Content::Load<Mesh>("cube");
+  const Ref<Outline> outline = box->Owner().AddComponent<Outline>();
+  outline->color = {0, 1, 0, 1};
+  outline->width = 90;
+  EXPECT_EQ(Shot().At(50, 32), kBackground);
+  outline->mode = OutlineMode::Visible;
+  const Image shot = Shot();
+  EXPECT_EQ(shot.At(50, 32), kGreen);
+  EXPECT_EQ(shot.At(32, 32), kRed);
+}
+
+TEST_F(DrawingTest, BlitsKeepTheMinimumInEveryTargetFormat) {
+  Material minimum = Material(Shader::Find("flat"));
+  minimum.state.blend = Blend::Minimum;
+  Texture source({3, 1}, TextureFormat::RGB8);
+  source.SetPixels(std::as_bytes(std::span<const char>("\x10\0\0\xF0\0\0\0\0\0", 9)));
+  for (const TextureFormat format :
+       {TextureFormat::R8, TextureFormat::R16F, TextureFormat::RGBA8}) {
+    const RenderTexture target({3, 1}, format, false);
+    const Graphics::TargetScope scope(&target);
+    Graphics::Clear(Color{0.4F, 0, 0, 0});
+    Graphics::Blit(&source, &target, &minimum);
+    const Image result = Graphics::ReadPixels(&target);
+    EXPECT_EQ(result.At(0, 0).r, 0x10) << ToText(format);
+    EXPECT_EQ(result.At(1, 0).r, 102) << ToText(format);
+  }
+}
+
+TEST_F(DrawingTest, AntiAliasingSoftensAnEdge) {
+  const RenderTexture target({4, 4});
+  const Graphics::TargetScope scope(&target);
+  MultisampleTarget samples;
+  samples.Begin(4);
+  Graphics::Clear(kBlack);
+  Graphics::SetPixelView();
+  Geometry half;
+  half.AddQuad({0, 0, 0}, kRight * 1.5F, kUp * 4.F, kRed);
+  Graphics::DrawMesh(Mesh(half), Graphics::FlatMaterial());
+  samples.End();
+  EXPECT_NEAR(Graphics::ReadPixels(&target).At(1, 1).r, 128, 2);
+}
+
+struct DepthTint : VolumeComponent {
+  static void Describe(Type<DepthTint>& type) {
+    type.Field("color", &DepthTint::color).Field("depth", &DepthTint::depth);
+  }
+
+  VolumeParameter<Color> color{kClear};
+  VolumeParameter<float> depth{0.9F};
+};
+
+/// Paints whatever is deeper than the volumes say.
+class DepthTintFeature : public RendererFeature, RenderPass {
+  void AddPasses(const Camera&, std::vector<RenderPass*>& passes) override {
+    passes.push_back(this);
+  }
+  bool IsNeeded(const Camera&) const override {
+    return Volume::Resolve<DepthTint>()->color.value.a > 0;
+  }
+  void Execute(PassContext& context) override {
+    Material material(Shader::Find("Hidden/DepthTint"));
+    material.SetColor("_Color", Volume::Resolve<DepthTint>()->color.value);
+    material.SetFloat("_Depth", Volume::Resolve<DepthTint>()->depth.value);
+    context.Filter(material);
+  }
+};
+
+TEST_F(DrawingTest, APassFiltersThePictureByDepthWithWhatVolumesOverride) {
+  RegisterTypes<DepthTint>();
+  WriteContent("shaders/Hidden/DepthTint.glsl", R"(varying vec2 uv;
+      #ifdef VERTEX
+      void main() { uv = aUv; gl_Position = vec4(aPosition, 1.0); }
+      #else
+      uniform sampler2D _MainTex, _CameraDepthTexture;
+      uniform vec4 _Color;
+      uniform float _Depth;
+      void main() {
+        fragColor = texture(_CameraDepthTexture, uv).r > _Depth ? _Color : texture(_MainTex, uv);
+      }
+      #endif)");
+  Pipeline::SetActive(std::make_shared<PipelineSettings>());
+  Pipeline::Active()->features.push_back(std::make_shared<DepthTintFeature>());
+  Quad({1, 0, 0, 1}, {0, 0.5F, 0});
+  const auto strong = Spawn(R"({"Volume": {"priority": 1}, "DepthTint": {"color": "#0F0"}})");
+  const auto weak = Spawn(R"({"Volume": {}, "DepthTint": {"color": "#00F"}})");
+  strong->GetComponent<DepthTint>()->depth.value = 0;
+  EXPECT_EQ(Shot().At(32, 16), kBackground) << "post-processing is off";
+
+  _camera->postProcessing = true;
+  const Image shot = Shot();
+  EXPECT_EQ(shot.At(32, 16), kGreen);
+  EXPECT_EQ(shot.At(32, 48), kRed);
+  strong->SetActive(false);
+  EXPECT_EQ(Shot().At(32, 16), kBlue);
+  weak->SetActive(false);
+  EXPECT_EQ(Shot().At(32, 16), kBackground);
+}
+
+TEST_F(DrawingTest, BrokenFilesAreLoggedOnceAndDrawnAsPlaceholders) {
+  WriteContent("shaders/bad.glsl", "void main() { nonsense }");
+  WriteContent("materials/bad.json", R"({"shader": "shaders/bad.glsl"})");
+  WriteContent("models/bad.glb", "glTF and then some nonsense");
+  WriteContent("art/bad.png", "nonsense");
+  Quad(kWhite, {-0.5F, 0.5F, 0}, "bad");
+  Spawn(R"({"template": "models/bad.glb", "position": [0.5, 0.5, 0]})");
+  Quad(kWhite, {-0.5F, -0.5F, 0})
+      ->properties.SetTexture("_MainTex", Content::Load<Texture>("art/bad.png"));
+  Quad(kWhite, {0.5F, -0.5F, 0})
+      ->properties.SetTexture("_MainTex", Content::Load<Texture>("art/absent.svg"));
+  Frames(2);
+  const Image shot = Shot();
+  for (const int x : {4, 36}) {
+    for (const int y : {4, 36}) EXPECT_EQ(shot.At(x, y), kMagenta) << x << ", " << y;
+  }
+  for (const char* file : {"bad.glsl", "bad.glb", "bad.png", "absent.svg"}) {
+    EXPECT_EQ(TakeLog(file), 1) << file;
+  }
+}
+
+TEST_F(DrawingTest, EveryMaterialOfThePackCompilesAndATinyWindowDoesNoHarm) {
+  for (const std::string& path : Content::List("materials")) {
+    const auto material = Content::Load<Material>(path);
+    ASSERT_TRUE(material) << path;
+    EXPECT_TRUE(material->shader->IsSupported(material->keywords)) << path;
+  }
+  Quad({1, 0, 0, 1}, {0, 0, 0});
+  Display::SetSize({1, 1});
+  EXPECT_EQ(Shot().At(0, 0), kRed);
+}
+
+}  // namespace
+}  // namespace sandfin

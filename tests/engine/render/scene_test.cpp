@@ -1,0 +1,107 @@
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "engine/render/quality.h"
+#include "support/engine_test.h"
+
+namespace sandfin {
+namespace {
+
+using RenderSceneTest = EngineTest;
+
+struct Watcher : Component, VisibilityListener {
+  void OnBecameVisible() override { notices += "+"; }
+  void OnBecameInvisible() override { notices += "-"; }
+
+  std::string notices;
+};
+
+TEST_F(RenderSceneTest, VisibilityNoticesComeWithoutAContext) {
+  RegisterTypes<Watcher>();
+  const Ref<Camera> camera = Add<Camera>();
+  const auto box = Spawn(R"({"position": [0, 0, -5], "MeshRenderer": {"mesh": "cube"}})");
+  const Ref<Watcher> watcher = box->AddComponent<Watcher>();
+  Frames(2);
+  EXPECT_EQ(watcher->notices, "");
+  camera->GetTransform().SetEulerAngles({0, 180, 0});
+  Frames(2);
+  EXPECT_EQ(watcher->notices, "+");
+  camera->cullingMask = {};
+  Frames();
+  camera->cullingMask = LayerMask::All();
+  Frames();
+  box->SetActive(false);
+  EXPECT_EQ(watcher->notices, "+-+-");
+}
+
+TEST_F(RenderSceneTest, ScreenPointsAgreeWithWhatIsDrawn) {
+  const Ref<Camera> camera =
+      Spawn(R"({"position": [1, 20, -14], "rotation": [55, 10, 0], "scale": 3, "Camera": {}})")
+          ->GetComponent<Camera>();
+  const Vec3 point(4, 1, 2);
+  for (const bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    const Vec3 screen = camera->WorldToScreenPoint(point);
+    const Vec4 clip = camera->ViewProjection() * Vec4(point, 1);
+    const Vec2 drawn = (Vec2(clip) / clip.w + 1.F) / 2.F * Vec2(camera->PixelSize());
+    EXPECT_LT(glm::distance(Vec2(screen), drawn), 0.01F);
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(screen), point), 0.001F);
+    const Ray ray = camera->ScreenPointToRay(screen);
+    EXPECT_LT(glm::length(glm::cross(point - ray.origin, ray.direction)), 0.001F);
+  }
+}
+
+TEST_F(RenderSceneTest, ARenderersOwnMaterialIsNotSharedWithItsCopies) {
+  const auto first = Spawn(R"({"MeshRenderer": {"material": "materials/creature.json"}})")
+                         ->GetComponent<Renderer>();
+  first->OwnMaterial().SetFloat("_Transparency", 0.5F);
+  const Ref<Renderer> copy = Instantiate(first);
+  copy->OwnMaterial().SetFloat("_Transparency", 0);
+  EXPECT_EQ(first->OwnMaterial().GetFloat("_Transparency"), 0.5F);
+  EXPECT_EQ(Content::Load<Material>("materials/creature.json")->GetFloat("_Transparency"), 1);
+}
+
+TEST_F(RenderSceneTest, AModelComesInMirroredAndItsBonesBendIt) {
+  const auto shark = Spawn(R"({"template": "models/shark.glb", "position": [5, 1, 0]})");
+  EXPECT_LT(FindObject("FinL")->GetTransform().Position().x, 5) << "its left is -x";
+  for (const ModelAnimation& animation : Content::Load<Model>("models/shark.glb")->animations) {
+    for (const ModelTrack& track : animation.tracks) {
+      EXPECT_TRUE(shark->GetTransform().Find(track.path)) << track.path;
+    }
+  }
+
+  const auto body = shark->GetComponentInChildren<SkinnedMeshRenderer>();
+  const Bounds rest = body->mesh->LocalBounds();
+  EXPECT_LT(glm::distance(body->PosedMesh()->LocalBounds().min, rest.min), 0.001F);
+  FindObject("Spine1")->GetTransform().SetLocalEulerAngles({90, 0, 0});
+  Frames();
+  EXPECT_GT(body->PosedMesh()->LocalBounds().max.y, rest.max.y + 0.5F) << "the tail is up";
+}
+
+TEST_F(RenderSceneTest, AnSvgIsDrawnForTheSizeAskedWithRowZeroAtTheBottom) {
+  WriteContent("art/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
+      <rect width="20" height="5" fill="#f00"/></svg>)");
+  const auto flag = Content::Load<Texture>("art/flag.svg");
+  EXPECT_EQ(flag->SharpAt({20, 10}), flag);
+  const auto large = flag->SharpAt({78, 20});
+  EXPECT_EQ(large->Size(), Vec2Int(80, 40));
+  EXPECT_EQ(large, flag->SharpAt({80, 40}));
+  EXPECT_EQ(large->Pixel(80, 20), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(large->Pixel(79, 19).a, 0);
+  EXPECT_THROW(flag->SetPixels({}), std::invalid_argument);
+
+  const Image image{{1, 2}, {{1, 2, 3, 4}, {5, 6, 7, 8}}};
+  EXPECT_TRUE(Image::FromPng(image.ToPng()).pixels == image.pixels);
+}
+
+TEST_F(RenderSceneTest, ACheapChangeOfQualityKeepsTheAntiAliasing) {
+  const QualityLevel high = Quality::Current();
+  Quality::SetLevel(0, /*applyExpensiveChanges=*/false);
+  EXPECT_EQ(Quality::Names()[Quality::Level()], "Low");
+  EXPECT_LT(Quality::Current().decoration, high.decoration);
+  EXPECT_EQ(Quality::Current().antiAliasing, high.antiAliasing);
+  Quality::SetLevel(99);
+  EXPECT_EQ(Quality::Current().name, high.name);
+}
+
+}  // namespace
+}  // namespace sandfin
