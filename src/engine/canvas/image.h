@@ -43,6 +43,7 @@ class Image : public Graphic, public ILayoutSource {
   std::shared_ptr<Texture> TextureFor(float pixelsPerUnit) override;
   bool IsOpaque() const override;
   LayoutSize Measure(RectAxis axis) override;
+  int LayoutPriority() const override { return -1; }
 
  protected:
   void BuildMesh(UiMesh& mesh) override;

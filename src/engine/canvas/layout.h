@@ -75,6 +75,8 @@ class SizeFitter : public LayoutController {
 
   void Arrange(RectAxis axis) override;
 
+  bool Fits(RectAxis axis) const { return axis == RectAxis::Horizontal ? fitWidth : fitHeight; }
+
   bool fitWidth = false;
   bool fitHeight = false;
 };

@@ -10,6 +10,10 @@ class RectMask : public RectComponent {
  public:
   static void Describe(Type<RectMask>& type);
 
+  /// What is let through, in the object's own space.
+  Rect Opening() const { return padding.Shrink(GetRect().LocalRect()); }
+  bool ContainsPixel(Vec2 pixel) const;
+
   Padding padding;
   Vec2 softness{0};  ///< How far inside the edges things start to fade, along each axis.
 };

@@ -65,6 +65,7 @@ class ScrollRect : public RectComponent, public IDragHandler, public IScrollHand
   Vec2 _contentAtDragStart{0};
   Vec2 _lastContentPosition{0};
   Vec2 _lastReported{-1};
+  bool _isUpdatingScrollbars = false;
 };
 
 }  // namespace sandfin

@@ -13,41 +13,28 @@ class Texture;
 /// rasterised only when it is drawn, at the size at which it is seen.
 class Sprite : public Asset {
  public:
+  explicit Sprite(std::shared_ptr<Texture> texture, Padding border = {})
+      : _texture(std::move(texture)), _border(border) {}
+
   /// A bad file is logged, and gives a placeholder.
   static std::shared_ptr<Sprite> FromFile(const std::string& path);
 
-  /// Frees the pixels that have not been drawn lately, once there are too many.
-  static void TrimRasters();
-
-  ~Sprite() override;
-
   /// In canvas units.
-  Vec2 Size() const { return _size; }
+  Vec2 Size() const;
 
   /// The edges that keep their size when the picture is stretched.
   const Padding& Border() const { return _border; }
 
-  /// The picture with at least about this many pixels to each of its units.
+  /// The picture with about this many pixels to each of its units.
   std::shared_ptr<Texture> Raster(float scale);
 
   /// Whether it has no transparent pixel; false until it has been rasterised.
-  bool IsOpaque() const { return _isOpaque; }
-
-  std::size_t MemorySize() const override;
+  bool IsOpaque() const { return _isOpaque.value_or(false); }
 
  private:
-  struct CachedRaster {
-    std::shared_ptr<Texture> texture;
-    float scale = 1;
-    std::size_t bytes = 0;
-    std::int64_t lastFrame = 0;
-  };
-
-  std::string _svg;  ///< Empty for a picture that has only one size.
-  Vec2 _size{0};
+  std::shared_ptr<Texture> _texture;
   Padding _border;
-  std::vector<CachedRaster> _rasters;
-  bool _isOpaque = false;
+  std::optional<bool> _isOpaque;
 };
 
 /// The file "borders.json" in a folder of pictures: the nine-slice borders by file name.

@@ -26,7 +26,7 @@ struct TextStyle {
 
 /// Draws UTF-8 text, with the tags <color=#RRGGBB>, <size=24>, <size=75%> and <link=ID>. Anything
 /// else in angle brackets is shown as it stands. On a world canvas it is a text in the world.
-class Text : public Graphic, public ILayoutSource, private TextStyle {
+class Text : public Graphic, public ILayoutSource, public TextStyle {
  public:
   static void Describe(Type<Text>& type);
 
@@ -56,7 +56,7 @@ class Text : public Graphic, public ILayoutSource, private TextStyle {
   Event<TextInfo&> onBeforeRender;
 
  private:
-  /// Everything but the rectangle that the mesh depends on.
+  /// What the mesh was last built from, beside the rectangle.
   struct Inputs {
     std::string text;
     TextStyle style;
