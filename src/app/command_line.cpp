@@ -23,7 +23,7 @@ fs::path DefaultDataFolder() {
 
 /// The pack lies in share/ when the game is installed, and two folders up in a build tree.
 fs::path DefaultContent() {
-  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path folder = Application::ProgramFolder();
   const fs::path installed = folder.parent_path() / "share/sandfin/content";
   return fs::is_directory(installed) ? installed : folder.parent_path().parent_path() / "content";
 }

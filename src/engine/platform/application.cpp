@@ -27,6 +27,10 @@ Settings& Current() { return settings; }
 
 std::string Version() { return SANDFIN_VERSION; }
 
+std::filesystem::path ProgramFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
 bool OpenUrl(const std::string& url) {
   if (!IsWebAddress(url)) {
     Log::Warning("[Application] Not opening \"{}\": it is no http or https address.", url);

@@ -26,6 +26,9 @@ struct Settings {
 Settings& Current();
 std::string Version();
 
+/// Where the running program lies.
+std::filesystem::path ProgramFolder();
+
 /// Where saves, preferences and logs go.
 inline const std::filesystem::path& DataFolder() { return Current().dataFolder; }
 

@@ -23,7 +23,8 @@ constexpr float kBoxDescent = 0.25F;
 
 std::string ReadFontFile(const std::string& name) {
   if (name.find_first_of("./") != std::string::npos) return Content::ReadFile(name);
-  const std::filesystem::path folder = Application::ProgramFolder() / "fonts";
+  std::filesystem::path folder = Application::ProgramFolder() / "fonts";
+  if (!is_directory(folder)) folder = Application::ProgramFolder() / "../share/sandfin/fonts";
   const std::filesystem::path openType = folder / (name + ".otf");
   return Files::Read(Files::Exists(openType) ? openType : folder / (name + ".ttf"));
 }
