@@ -1,0 +1,135 @@
+#include "engine/canvas/image.h"
+#include "engine/platform/display.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "support/canvas_test.h"
+
+namespace sandfin {
+namespace {
+
+class CanvasPixelTest : public CanvasTest {
+ protected:
+  void SetUp() override {
+    CanvasTest::SetUp();
+    canvas->camera->backgroundColor = kBlack;
+    EnableDrawing();
+  }
+
+  /// A letter for the colour at each offset from the middle: Red, Green, Blue, White, or a dot.
+  static std::string Colors(std::initializer_list<Vec2Int> offsets) {
+    const Bitmap shot = Graphics::ReadPixels();
+    std::string letters;
+    for (const Vec2Int offset : offsets) {
+      const Color32 color = shot.At(640 + offset.x, 360 + offset.y);
+      letters += ".RGYBMCW"[(color.r > 127) + 2 * (color.g > 127) + 4 * (color.b > 127)];
+    }
+    return letters;
+  }
+};
+
+TEST_F(CanvasPixelTest, BatchingKeepsTheOrderThatSortingOverrides) {
+  Show(R"({"RectTransform": {}, "children": [
+    {"name": "Low", "RectTransform": {"size": 300}, "Canvas": {},
+     "Image": {"sprite": "art/kit/circle.svg", "color": "#F00"}},
+    {"name": "Middle", "RectTransform": {"size": 200}, "Image": {"color": "#0F0"}},
+    {"name": "High", "RectTransform": {}, "Image": {"sprite": "art/kit/circle.svg", "color": "#00F"}},
+    {"name": "Apart", "RectTransform": {"offset": [400, 0]}, "Image": {"color": "#FFF"}}]})");
+  EXPECT_EQ(Colors({{0, 0}, {80, 0}, {130, 0}, {400, 0}}), "BGRW");
+  EXPECT_EQ(Graphics::LastFrame().draws, 3);
+
+  Find<Canvas>("Low")->overrideSorting = true;
+  Find<Canvas>("Low")->SetSortingOrder(1);
+  Frames();
+  EXPECT_EQ(Colors({{0, 0}, {80, 0}}), "RR");
+}
+
+TEST_F(CanvasPixelTest, MasksCutByShapeAndByRectangle) {
+  Show(R"({"RectTransform": {"size": [400, 120]}, "RectMask": {}, "children": [
+    {"name": "Round", "RectTransform": {"size": 200}, "Mask": {"showGraphic": false},
+     "Image": {"sprite": "art/kit/circle.svg"},
+     "children": [{"name": "Red", "RectTransform": {"size": 900}, "Image": {"color": "#F00"}}]},
+    {"name": "Free", "RectTransform": {"offset": [0, 200]}, "Image": {"color": "#0F0"},
+     "Canvas": {"overrideSorting": true}}]})");
+  EXPECT_EQ(Colors({{0, 0}, {90, 0}, {95, 55}, {150, 0}, {0, 80}, {0, 200}}), "RR...G");
+}
+
+TEST_F(CanvasPixelTest, FillsUncoverTheRightPart) {
+  const auto image = Show(R"({"RectTransform": {}, "Image": {}})")->GetComponent<Image>();
+  const std::tuple<ImageFill, float, float, const char*> cases[] = {
+      {ImageFill::Clockwise, 0, 0.25F, "W..."},     {ImageFill::Clockwise, 0, 0.75F, "WWW."},
+      {ImageFill::Clockwise, 180, 0.5F, "..WW"},    {ImageFill::Anticlockwise, 0, 0.25F, "...W"},
+      {ImageFill::Anticlockwise, 0, 0.99F, "WWWW"}, {ImageFill::Clockwise, 0, 0, "...."},
+      {ImageFill::FromLeft, 0, 0.5F, "..WW"},       {ImageFill::FromTop, 0, 0.5F, "W..W"},
+  };
+  for (const auto& [fill, angle, amount, expected] : cases) {
+    image->SetFill(fill, angle);
+    image->SetFillAmount(amount);
+    Frames();
+    EXPECT_EQ(Colors({{30, 30}, {30, -30}, {-30, -30}, {-30, 30}}), expected)
+        << ToText(fill) << amount;
+  }
+}
+
+TEST_F(CanvasPixelTest, SlicedPicturesKeepTheirBordersAndVectorsStaySharp) {
+  WriteContent("pictures/borders.json",
+               R"({"type": "SpriteBorders", "borders": {"frame.svg": [4, 4, 4, 4]}})");
+  WriteContent("pictures/frame.svg", R"(<svg width="12" height="12" viewBox="0 0 12 12">
+    <rect width="12" height="12" fill="red"/><rect x="2" y="2" width="8" height="8" fill="#0f0"/></svg>)");
+  const auto image =
+      Show(R"({"RectTransform": {"size": 384}, "Image": {"sprite": "pictures/frame.svg"}})")
+          ->GetComponent<Image>();
+  EXPECT_EQ(Colors({{191, 0}, {188, 0}}), "RG");
+  image->SetFit(ImageFit::Contain);
+  Frames();
+  const Bitmap shot = Graphics::ReadPixels();
+  EXPECT_EQ(shot.At(640 + 126, 360), (Color32{0, 255, 0}));
+  EXPECT_EQ(shot.At(640 + 129, 360), (Color32{255, 0, 0}));
+}
+
+TEST_F(CanvasPixelTest, ALargePictureDrawnInStripsIsTheSameAsInOnePiece) {
+  const std::string svg = Content::ReadFile("art/backgrounds/map_region_1.svg");
+  const Bitmap whole = Bitmap::FromSvg(svg);
+  const Bitmap joined = Bitmap::FromSvg(svg, whole.size);
+  ASSERT_EQ(joined.size, whole.size);
+  int unlike = 0;
+  for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+    unlike += std::abs(whole.pixels[i].g - joined.pixels[i].g) > 24;
+  }
+  EXPECT_LT(unlike, 200);
+}
+
+TEST_F(CanvasPixelTest, NothingIsDrawnBehindASolidBackgroundOrInAClearGroup) {
+  Show(R"({"template": "templates/kit/button_coral.json"})");
+  const auto cover = Show(R"({"template": "templates/kit/background.json", "CanvasGroup": {}})");
+  for (const auto [alpha, draws] : {std::pair(1.F, 1), {0.5F, 2}, {0.F, 1}}) {
+    cover->GetComponent<CanvasGroup>()->alpha = alpha;
+    Frames();
+    EXPECT_EQ(Graphics::LastFrame().draws, draws) << alpha;
+  }
+}
+
+TEST_F(CanvasPixelTest, ATextInTheWorldHasItsOutlineAndIsHiddenByWhatIsNearer) {
+  Spawn(R"({"layer": "UI", "position": [0, 0, 8], "scale": 0.01, "RectTransform": {},
+    "Canvas": {"mode": "World"},
+    "Text": {"text": "I", "size": 200, "outline": 16, "outlineColor": "#F00"}})");
+  Frames();
+  EXPECT_EQ(Colors({{0, 0}, {30, 0}, {70, 0}}), "WR.");
+  Spawn(R"({"layer": "UI", "position": [0, 0, 5],
+    "MeshRenderer": {"mesh": "quad", "tint": "#00F", "material": {"shader": "shaders/flat.glsl"}}})");
+  Frames();
+  EXPECT_EQ(Colors({{0, 0}}), "B");
+}
+
+TEST_F(CanvasPixelTest, TheWidgetSheetIsDrawnAtAnySize) {
+  ASSERT_TRUE(LoadScene("WidgetSheet"));
+  Frames(2);
+  EXPECT_LT(Graphics::LastFrame().draws, 50);
+  for (const Vec2Int size : {Vec2Int(1, 1), {1280, 1}, {300, 720}}) {
+    Display::SetSize(size);
+    Frames(2);
+    Tap({0, 0});
+  }
+}
+
+}  // namespace
+}  // namespace sandfin
