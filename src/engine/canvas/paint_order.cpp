@@ -48,7 +48,7 @@ void Collect(const SceneObject& object, PaintItem state, std::vector<PaintItem>&
 }
 
 /// World canvases lie behind those of cameras, and these behind the ones in pixels.
-std::tuple<int, int> DepthOf(const Canvas& root) {
+std::pair<int, int> DepthOf(const Canvas& root) {
   if (root.mode == CanvasMode::World) return {0, 0};
   if (!root.camera) return {3, 0};
   return {root.camera->renderType == CameraRenderType::Base ? 1 : 2, root.camera->order};
@@ -64,9 +64,10 @@ std::vector<Ref<Canvas>> RootCanvases() {
 
 std::vector<PaintItem> PaintOrder(std::span<const Ref<Canvas>> roots) {
   std::vector<PaintItem> items;
-  for (const Ref<Canvas>& root : roots) Collect(root->Owner(), {.root = root}, items);
-  std::ranges::stable_sort(items, {}, [](const PaintItem& item) {
-    return std::pair(DepthOf(*item.root), item.sorting);
+  for (const Ref<Canvas>& root : roots) Collect(root->Owner(), {.root = root, .depth = DepthOf(*root)}, items);
+  for (std::size_t i = 0; i < items.size(); ++i) items[i].treeOrder = i;
+  std::ranges::sort(items, {}, [](const PaintItem& item) {
+    return std::tie(item.depth, item.sorting, item.treeOrder);
   });
   return items;
 }

@@ -19,7 +19,10 @@ struct PaintItem {
   float alpha = 1;
   bool hasRaycaster = false;
   bool blocksRaycasts = true;
+
+  std::pair<int, int> depth;    ///< Of the root among the others.
   std::pair<int, int> sorting;  ///< Layer and order.
+  std::size_t treeOrder = 0;
 };
 
 /// The enabled outermost canvases.

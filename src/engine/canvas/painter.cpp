@@ -70,7 +70,7 @@ Rect Painter::PixelArea(const Rect& local, const Transform& transform) const {
   const Mat4 toClip = _viewProjection * transform.LocalToWorld();
   Vec2 min{INFINITY};
   Vec2 max{-INFINITY};
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     const Vec4 clip = toClip * Vec4(local.Min() + local.Size() * corner, 0, 1);
     if (clip.w <= 0) return _view;
     const Vec2 pixel = _camera ? (Vec2(clip) / clip.w + 1.F) * 0.5F * _view.Size() : Vec2(clip);

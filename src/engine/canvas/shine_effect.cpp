@@ -26,7 +26,7 @@ UiMesh ShineEffect::LitPart(const UiMesh& mesh) const {
   const Vec2 peak = area.Center() + along * (progress - 0.5F) * (distance + 2 * reach);
 
   UiMesh lit;
-  for (const Vec2 side : {along, -along}) {
+  for (const Vec2& side : {along, -along}) {
     lit.Append(mesh.Clipped(peak, side).Clipped(peak + side * reach, -side));
   }
   for (UiVertex& vertex : lit.vertices) {

@@ -16,7 +16,7 @@ void UiMesh::Clear() {
 
 void UiMesh::AddQuad(const Rect& place, const Rect& uv, Color color) {
   for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0}) indices.push_back(vertices.size() + corner);
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     vertices.push_back({place.Min() + place.Size() * corner, uv.Min() + uv.Size() * corner, color});
   }
 }

@@ -19,7 +19,7 @@ class CanvasPixelTest : public CanvasTest {
   static std::string Colors(std::initializer_list<Vec2Int> offsets) {
     const Bitmap shot = Graphics::ReadPixels();
     std::string letters;
-    for (const Vec2Int offset : offsets) {
+    for (const Vec2Int& offset : offsets) {
       const Color32 color = shot.At(640 + offset.x, 360 + offset.y);
       letters += ".RGYBMCW"[(color.r > 127) + 2 * (color.g > 127) + 4 * (color.b > 127)];
     }
@@ -101,7 +101,7 @@ TEST_F(CanvasPixelTest, ALargePictureDrawnInStripsIsTheSameAsInOnePiece) {
 TEST_F(CanvasPixelTest, NothingIsDrawnBehindASolidBackgroundOrInAClearGroup) {
   Show(R"({"template": "templates/kit/button_coral.json"})");
   const auto cover = Show(R"({"template": "templates/kit/background.json", "CanvasGroup": {}})");
-  for (const auto [alpha, draws] : {std::pair(1.F, 1), {0.5F, 2}, {0.F, 1}}) {
+  for (const auto& [alpha, draws] : {std::pair(1.F, 1), {0.5F, 2}, {0.F, 1}}) {
     cover->GetComponent<CanvasGroup>()->alpha = alpha;
     Frames();
     EXPECT_EQ(Graphics::LastFrame().draws, draws) << alpha;
@@ -124,7 +124,7 @@ TEST_F(CanvasPixelTest, TheWidgetSheetIsDrawnAtAnySize) {
   ASSERT_TRUE(LoadScene("WidgetSheet"));
   Frames(2);
   EXPECT_LT(Graphics::LastFrame().draws, 50);
-  for (const Vec2Int size : {Vec2Int(1, 1), {1280, 1}, {300, 720}}) {
+  for (const Vec2Int& size : {Vec2Int(1, 1), {1280, 1}, {300, 720}}) {
     Display::SetSize(size);
     Frames(2);
     Tap({0, 0});
