@@ -6,6 +6,8 @@ void RegisterEngine() {
   // Within a phase of the frame, steps run in this order.
   RegisterScene();
   RegisterAnimation();
+  RegisterCanvas();
+  RegisterText();
   RegisterRender();
   RegisterParticles();
 }

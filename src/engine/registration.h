@@ -9,6 +9,8 @@ void RegisterEngine();
 void RegisterScene();
 void RegisterAnimation();
 void RegisterRender();
+void RegisterCanvas();
+void RegisterText();
 void RegisterParticles();
 
 }  // namespace sandfin

@@ -150,8 +150,8 @@ void EventSystem::Release(int pointerId, bool mayClick) {
   const Pointer pointer = *held;
   _pointers.erase(_pointers.begin() + (held - _pointers.data()));
 
-  const bool isClick =
-      mayClick && FindHandler<IPointerClickHandler>(HitAt(pointer.event.position)) == pointer.clicked;
+  const bool isClick = mayClick && FindHandler<IPointerClickHandler>(
+                                       HitAt(pointer.event.position)) == pointer.clicked;
   Tell(pointer.pressed, &IPointerUpHandler::OnPointerUp, pointer.event);
   if (isClick) Tell(pointer.clicked, &IPointerClickHandler::OnPointerClick, pointer.event);
   if (pointer.event.isDragging) Tell(pointer.dragged, &IDragHandler::OnEndDrag, pointer.event);

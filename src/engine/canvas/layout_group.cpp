@@ -116,7 +116,8 @@ void LineLayoutGroup::ArrangeAcross(RectAxis axis) {
   const float room = (GetRect().Size() - padding.Total())[IndexOf(axis)];
   for (const Ref<RectTransform>& child : LaidOutChildren()) {
     const LayoutSize size = MeasureChild(*child, axis);
-    const float cell = std::max(size.min, size.flexible > 0 ? room : std::min(room, size.preferred));
+    const float cell =
+        std::max(size.min, size.flexible > 0 ? room : std::min(room, size.preferred));
     PlaceInCell(*child, axis, StartOffset(axis, cell), cell);
   }
 }

@@ -64,7 +64,8 @@ std::vector<Ref<Canvas>> RootCanvases() {
 
 std::vector<PaintItem> PaintOrder(std::span<const Ref<Canvas>> roots) {
   std::vector<PaintItem> items;
-  for (const Ref<Canvas>& root : roots) Collect(root->Owner(), {.root = root, .depth = DepthOf(*root)}, items);
+  for (const Ref<Canvas>& root : roots)
+    Collect(root->Owner(), {.root = root, .depth = DepthOf(*root)}, items);
   for (std::size_t i = 0; i < items.size(); ++i) items[i].treeOrder = i;
   std::ranges::sort(items, {}, [](const PaintItem& item) {
     return std::tie(item.depth, item.sorting, item.treeOrder);

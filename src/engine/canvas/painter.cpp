@@ -91,8 +91,8 @@ Painter::Brush Painter::BrushFor(const PaintItem& item) const {
   Brush brush{.scissor = _view};
   for (const Ref<RectMask>& mask : item.masks) {
     const Rect area = PixelArea(mask->Opening(), mask->GetTransform());
-    brush.scissor = Intersection(
-        brush.scissor, Rect::FromCorners(glm::round(area.Min()), glm::round(area.Max())));
+    brush.scissor = Intersection(brush.scissor,
+                                 Rect::FromCorners(glm::round(area.Min()), glm::round(area.Max())));
     if (_isInWorld || mask.As<Mask>() || mask->softness != Vec2(0) ||
         !IsUpright(mask->GetTransform(), *item.root)) {
       brush.shapedMask = mask;
@@ -147,8 +147,9 @@ void Painter::AddParticles(const PaintItem& item) {
 Geometry& Painter::GeometryFor(const Brush& brush, const Rect& area) {
   const auto oldest = _batches.rbegin() + std::min<int>(_batches.size(), kBatchesSearched);
   const auto stop = std::find_if(_batches.rbegin(), oldest, [&](const Batch& batch) {
-    return batch.brush == brush ||
-           std::ranges::any_of(batch.areas, [&](const Rect& other) { return Overlap(area, other); });
+    return batch.brush == brush || std::ranges::any_of(batch.areas, [&](const Rect& other) {
+             return Overlap(area, other);
+           });
   });
   Batch& batch = stop != oldest && stop->brush == brush ? *stop : _batches.emplace_back(brush);
   batch.areas.push_back(area);

@@ -60,7 +60,8 @@ Vec2 ScrollRect::Overshoot(Vec2 shift) const {
 }
 
 void ScrollRect::MoveContent(Vec2 shift) {
-  if (content && shift != Vec2(0)) content->SetAnchoredPosition(content->AnchoredPosition() + shift);
+  if (content && shift != Vec2(0))
+    content->SetAnchoredPosition(content->AnchoredPosition() + shift);
 }
 
 Vec2 ScrollRect::NormalizedPosition() const {
@@ -174,9 +175,11 @@ void ScrollRect::Coast(float seconds) {
 }
 
 void ScrollRect::UpdateScrollbars() {
-  const Vec2 shown = (View().Size() - glm::abs(Overshoot())) / glm::max(ContentBounds().Size(), 1.F);
+  const Vec2 shown =
+      (View().Size() - glm::abs(Overshoot())) / glm::max(ContentBounds().Size(), 1.F);
   const Vec2 position = NormalizedPosition();
-  for (const auto& [bar, i] : {std::pair(horizontalScrollbar, 0), std::pair(verticalScrollbar, 1)}) {
+  for (const auto& [bar, i] :
+       {std::pair(horizontalScrollbar, 0), std::pair(verticalScrollbar, 1)}) {
     if (!bar) continue;
     bar->SetSize(shown[i]);
     bar->SetValue(position[i]);

@@ -30,7 +30,7 @@ struct Device {
   FrameStats frame;
   FrameStats lastFrame;
 
-  Texture white{Image{{1, 1}, {Color32{}}}};
+  Texture white{Bitmap{{1, 1}, {Color32{}}}};
   Mesh stream;  ///< Carries the triangles that change with every draw.
   std::vector<std::shared_ptr<RenderTexture>> temporaries;
 };

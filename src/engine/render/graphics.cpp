@@ -108,11 +108,11 @@ const Material& FlatMaterial() {
 
 PropertyBlock& Globals() { return shared.globals; }
 
-Image ReadPixels(const RenderTexture* target) {
+Bitmap ReadPixels(const RenderTexture* target) {
   if (!Window::IsOpen()) return {};
   const TargetScope scope(target);
   const Vec2Int size = TargetSize();
-  Image image{size, std::vector<Color32>(std::size_t(size.x) * size.y)};
+  Bitmap image{size, std::vector<Color32>(std::size_t(size.x) * size.y)};
   if (target && target->PixelFormat() == TextureFormat::R16F) {
     // A target of floats cannot be read as bytes.
     const std::shared_ptr<RenderTexture> copy = RenderTexture::Temporary(size);

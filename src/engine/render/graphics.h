@@ -74,7 +74,7 @@ const Material& FlatMaterial();
 PropertyBlock& Globals();
 
 /// The pixels of a target. For null, an opaque screenshot of the frame that has just been drawn.
-Image ReadPixels(const RenderTexture* target = nullptr);
+Bitmap ReadPixels(const RenderTexture* target = nullptr);
 
 /// Raised after all cameras with the pixel view set, for what lies on top of everything.
 Event<>& OnDrawScreen();

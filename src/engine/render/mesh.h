@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/content.h"
 
 namespace sandfin {

@@ -36,8 +36,8 @@ std::size_t ByteCount(Vec2Int size, TextureFormat format) {
   return LayoutOf(format).pixelBytes * size.x * size.y;
 }
 
-Image Chequer(Vec2Int size) {
-  Image image{size};
+Bitmap Chequer(Vec2Int size) {
+  Bitmap image{size};
   for (int i = 0; i < size.x * size.y; ++i) {
     const bool isDark = (i % size.x * 4 / size.x + i / size.x * 4 / size.y) % 2 != 0;
     image.pixels.push_back(isDark ? Color32{40, 0, 40} : Color32{255, 0, 255});
@@ -69,7 +69,7 @@ Texture::Texture(Vec2Int size, TextureFormat format) : Texture(size, format, Wit
   _bytes.resize(ByteCount(_size, format));
 }
 
-Texture::Texture(const Image& image) : Texture(image.size) {
+Texture::Texture(const Bitmap& image) : Texture(image.size) {
   SetPixels({0, 0}, image.size, std::as_bytes(std::span(image.pixels)));
 }
 
@@ -78,9 +78,9 @@ Texture::~Texture() { Reset(_size); }
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
   try {
     std::string bytes = Content::ReadFile(path);
-    if (!path.ends_with(".svg")) return std::make_shared<Texture>(Image::FromPng(bytes));
+    if (!path.ends_with(".svg")) return std::make_shared<Texture>(Bitmap::FromPng(bytes));
     const std::optional<Vec2Int> stated = StatedSize(bytes);
-    const Vec2Int size = stated ? *stated : Image::FromSvg(bytes).size;
+    const Vec2Int size = stated ? *stated : Bitmap::FromSvg(bytes).size;
     std::shared_ptr<Texture> texture(new Texture(size, TextureFormat::RGBA8, WithoutPixels{}));
     texture->_svg = std::make_shared<const std::string>(std::move(bytes));
     return texture;
@@ -117,9 +117,9 @@ std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
 
 void Texture::Rasterise() const {
   if (!_svg || !_bytes.empty()) return;
-  Image image;
+  Bitmap image;
   try {
-    image = Image::FromSvg(*_svg, _size);
+    image = Bitmap::FromSvg(*_svg, _size);
   } catch (const DataError& error) {
     Log::Error("[Texture] {}.svg: {}", Name(), error.what());
     image = Chequer(_size);

@@ -3,7 +3,7 @@
 #include <map>
 #include <span>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/content.h"
 
 namespace sandfin {
@@ -27,7 +27,7 @@ class Texture : public Asset {
  public:
   /// All bytes zero.
   explicit Texture(Vec2Int size, TextureFormat format = TextureFormat::RGBA8);
-  explicit Texture(const Image& image);
+  explicit Texture(const Bitmap& image);
   ~Texture() override;
 
   static std::shared_ptr<Texture> FromFile(const std::string& path);

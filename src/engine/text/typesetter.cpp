@@ -124,13 +124,15 @@ TextInfo Typesetter::Set(const Rect& rect, Color color, float pixelsPerUnit) con
 
   for (const Line& line : block.lines) {
     bottom -= HeightOf(line) * (info.lineCount == 0 ? 1 : _style.lineSpacing);
-    Vec2 pen{rect.x + (rect.width - line.width) * align.x, bottom + _font.Descent() * line.fontSize};
+    Vec2 pen{rect.x + (rect.width - line.width) * align.x,
+             bottom + _font.Descent() * line.fontSize};
     for (int i = line.begin; i < line.end; ++i) {
       const float advance = AdvanceOf(i, block.fontSize);
-      CharacterInfo character{.character = _sorts[i].character,
-                              .line = info.lineCount,
-                              .cell = {pen.x, bottom, advance, HeightOf(line)},
-                              .mesh = QuadsOf(_sorts[i], pen, block.fontSize, color, pixelsPerUnit)};
+      CharacterInfo character{
+          .character = _sorts[i].character,
+          .line = info.lineCount,
+          .cell = {pen.x, bottom, advance, HeightOf(line)},
+          .mesh = QuadsOf(_sorts[i], pen, block.fontSize, color, pixelsPerUnit)};
       character.isVisible = !character.mesh.vertices.empty();
       character.box = character.isVisible ? character.mesh.Extent() : character.cell;
       info.characters.push_back(std::move(character));

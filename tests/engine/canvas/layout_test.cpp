@@ -65,7 +65,8 @@ TEST_F(LayoutTest, ARowSharesOutItsWidthAndFollowsItsChildren) {
 }
 
 TEST_F(LayoutTest, AFittedColumnGrowsWithItsWrappedText) {
-  const auto column = Show(R"({"RectTransform": {"size": [200, 0]}, "SizeFitter": {"fitHeight": true},
+  const auto column =
+      Show(R"({"RectTransform": {"size": [200, 0]}, "SizeFitter": {"fitHeight": true},
     "VerticalLayoutGroup": {"controlWidth": true, "controlHeight": true},
     "children": [{"name": "Words", "RectTransform": {}, "Text": {"text": "Sand", "size": 40}}]})");
   const Ref<RectTransform> rect = column->GetComponent<RectTransform>();
@@ -86,7 +87,8 @@ TEST_F(LayoutTest, AGridFillsItsCellsFromTheChosenCorner) {
     const auto grid = Show(Format(R"({{"RectTransform": {{"anchor": "BottomLeft", "size": 210}},
       "GridLayoutGroup": {{"spacing": 10, "childAlignment": "TopLeft", {}}},
       "children": [{{"name": "A", "RectTransform": {{}}}}, {{"name": "B", "RectTransform": {{}}}},
-                   {{"name": "C", "RectTransform": {{}}}}]}})", fields));
+                   {{"name": "C", "RectTransform": {{}}}}]}})",
+                                  fields));
     EXPECT_THAT(Find("C")->PixelRect(), IsRect(Rect{corner.x, corner.y, 100, 100})) << fields;
     grid->SetActive(false);
   }

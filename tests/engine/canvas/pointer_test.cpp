@@ -42,7 +42,8 @@ TEST_F(PointerTest, HitsFollowTheDrawingOrderAndItsRules) {
       {R"("tag": "Plain")", "Front"},
       {R"("Canvas": {})", "Back"},
       {R"("Canvas": {}, "GraphicRaycaster": {})", "Front"},
-      {R"("Canvas": {"overrideSorting": true, "sortingOrder": -1}, "GraphicRaycaster": {})", "Back"},
+      {R"("Canvas": {"overrideSorting": true, "sortingOrder": -1}, "GraphicRaycaster": {})",
+       "Back"},
       {R"("Canvas": {"enabled": false}, "GraphicRaycaster": {})", "Back"},
       {R"("CanvasGroup": {"blocksRaycasts": false})", "Back"},
       {R"("CanvasGroup": {"alpha": 0})", "Front"},
@@ -53,7 +54,8 @@ TEST_F(PointerTest, HitsFollowTheDrawingOrderAndItsRules) {
   Show(R"({"name": "Back", "RectTransform": {}, "Image": {}})");
   for (const auto& [keys, expected] : cases) {
     const auto holder = Show(Format(R"({{"RectTransform": {{}}, {},
-      "children": [{{"name": "Front", "RectTransform": {{}}, "Image": {{}}}}]}})", keys));
+      "children": [{{"name": "Front", "RectTransform": {{}}, "Image": {{}}}}]}})",
+                                    keys));
     EXPECT_THAT(EventSystem::HitAt(kMiddle)->Name(), testing::StartsWith(expected)) << keys;
     holder->SetActive(false);
   }

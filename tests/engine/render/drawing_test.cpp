@@ -43,7 +43,7 @@ class DrawingTest : public EngineTest {
     return quad;
   }
 
-  Image Shot() {
+  Bitmap Shot() {
     Frames();
     return Graphics::ReadPixels();
   }
@@ -57,7 +57,7 @@ TEST_F(DrawingTest, SolidThingsHideByDepthAndTransparentOnesBlendFromFarToNear) 
   Quad({1, 0, 0, 1}, {0.75F, 0, -1});
   Quad({1, 0, 0, 1}, {-0.75F, 0, -1})->GetTransform().SetEulerAngles({0, 180, 0});
   Quad(kWhite, {50, 0, 0});
-  const Image shot = Shot();
+  const Bitmap shot = Shot();
   EXPECT_NEAR(shot.At(32, 32).g, 128, 1);
   EXPECT_NEAR(shot.At(32, 32).b, 128, 1);
   EXPECT_EQ(shot.At(44, 32), kRed);
@@ -75,7 +75,7 @@ TEST_F(DrawingTest, AnOverlayCameraDrawsItsLayersOverTheBaseOnlyWhileStacked) {
   EXPECT_EQ(Shot().At(56, 32), kBackground);
 
   _camera->stack.push_back(overlay);
-  const Image shot = Shot();
+  const Bitmap shot = Shot();
   EXPECT_EQ(shot.At(24, 32), kRed);
   EXPECT_EQ(shot.At(40, 32), kGreen);
 }
@@ -87,7 +87,7 @@ TEST_F(DrawingTest, ACamerasTextureIsReadyInTheSameFrameAndTheRightWayUp) {
   map->backgroundColor = {0, 0, 1, 1};
   Quad({1, 0, 0, 1}, {0.5F, 0.5F, 0})->Owner().layer = *FindLayer("Minimap");
   Quad(kWhite, {0, 0, 0})->properties.SetTexture("_MainTex", map->targetTexture);
-  const Image shot = Shot();
+  const Bitmap shot = Shot();
   EXPECT_EQ(shot.At(40, 40), kRed);
   EXPECT_EQ(shot.At(40, 24), kBlue);
 }
@@ -109,7 +109,7 @@ TEST_F(DrawingTest, StencilAndScissorConfineWhatIsDrawnOnTop) {
                             {.state = state, .scissor = Rect{0, 0, 64, 32}});
   });
   Frames();
-  const Image shot = Shot();
+  const Bitmap shot = Shot();
   EXPECT_EQ(shot.At(16, 16), kGreen);
   EXPECT_EQ(shot.At(48, 16), kBackground);
   EXPECT_EQ(shot.At(16, 48), kBackground);
@@ -123,7 +123,7 @@ TEST_F(DrawingTest, AnOutlineRimsItsMeshesOnlyWhileItIsOn) {
   outline->width = 90;
   EXPECT_EQ(Shot().At(50, 32), kBackground);
   outline->mode = OutlineMode::Visible;
-  const Image shot = Shot();
+  const Bitmap shot = Shot();
   EXPECT_EQ(shot.At(50, 32), kGreen);
   EXPECT_EQ(shot.At(32, 32), kRed);
 }
@@ -139,7 +139,7 @@ TEST_F(DrawingTest, BlitsKeepTheMinimumInEveryTargetFormat) {
     const Graphics::TargetScope scope(&target);
     Graphics::Clear(Color{0.4F, 0, 0, 0});
     Graphics::Blit(&source, &target, &minimum);
-    const Image result = Graphics::ReadPixels(&target);
+    const Bitmap result = Graphics::ReadPixels(&target);
     EXPECT_EQ(result.At(0, 0).r, 0x10) << ToText(format);
     EXPECT_EQ(result.At(1, 0).r, 102) << ToText(format);
   }
@@ -206,7 +206,7 @@ TEST_F(DrawingTest, APassFiltersThePictureByDepthWithWhatVolumesOverride) {
   EXPECT_EQ(Shot().At(32, 16), kBackground) << "post-processing is off";
 
   _camera->postProcessing = true;
-  const Image shot = Shot();
+  const Bitmap shot = Shot();
   EXPECT_EQ(shot.At(32, 16), kGreen);
   EXPECT_EQ(shot.At(32, 48), kRed);
   strong->SetActive(false);
@@ -227,7 +227,7 @@ TEST_F(DrawingTest, BrokenFilesAreLoggedOnceAndDrawnAsPlaceholders) {
   Quad(kWhite, {0.5F, -0.5F, 0})
       ->properties.SetTexture("_MainTex", Content::Load<Texture>("art/absent.svg"));
   Frames(2);
-  const Image shot = Shot();
+  const Bitmap shot = Shot();
   for (const int x : {4, 36}) {
     for (const int y : {4, 36}) EXPECT_EQ(shot.At(x, y), kMagenta) << x << ", " << y;
   }

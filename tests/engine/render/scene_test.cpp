@@ -89,8 +89,8 @@ TEST_F(RenderSceneTest, AnSvgIsDrawnForTheSizeAskedWithRowZeroAtTheBottom) {
   EXPECT_EQ(large->Pixel(79, 19).a, 0);
   EXPECT_THROW(flag->SetPixels({}), std::invalid_argument);
 
-  const Image image{{1, 2}, {{1, 2, 3, 4}, {5, 6, 7, 8}}};
-  EXPECT_TRUE(Image::FromPng(image.ToPng()).pixels == image.pixels);
+  const Bitmap image{{1, 2}, {{1, 2, 3, 4}, {5, 6, 7, 8}}};
+  EXPECT_TRUE(Bitmap::FromPng(image.ToPng()).pixels == image.pixels);
 }
 
 TEST_F(RenderSceneTest, ACheapChangeOfQualityKeepsTheAntiAliasing) {

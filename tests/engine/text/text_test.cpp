@@ -6,7 +6,7 @@
 namespace sandfin {
 namespace {
 
-class TextTest : public CanvasTest {
+class RichTextTest : public CanvasTest {
  protected:
   Text& Label(std::string_view fields = R"("size": 40)") {
     return *Show(Format(R"({{"RectTransform": {{"size": [200, 100]}}, "Text": {{{}}}}})", fields))
@@ -25,7 +25,7 @@ class TextTest : public CanvasTest {
   }
 };
 
-TEST_F(TextTest, LinesBreakAndTagsAreTakenOut) {
+TEST_F(RichTextTest, LinesBreakAndTagsAreTakenOut) {
   const std::pair<const char*, const char*> cases[] = {
       {"", ""},
       {"sand and seagrass", "sand and |seagrass"},
@@ -44,7 +44,7 @@ TEST_F(TextTest, LinesBreakAndTagsAreTakenOut) {
   }
 }
 
-TEST_F(TextTest, PairsAreKernedAndTagsStyleTheirCharacters) {
+TEST_F(RichTextTest, PairsAreKernedAndTagsStyleTheirCharacters) {
   Text& text = Label();
   text.SetText("AVAH<size=50%><color=#F00>H</color></size> ");
   const std::vector<CharacterInfo>& set = text.Info().characters;
@@ -55,7 +55,7 @@ TEST_F(TextTest, PairsAreKernedAndTagsStyleTheirCharacters) {
   EXPECT_FALSE(set[5].isVisible);
 }
 
-TEST_F(TextTest, ATextShrinksOnlyAsFarAsItMustAndMay) {
+TEST_F(RichTextTest, ATextShrinksOnlyAsFarAsItMustAndMay) {
   Text& text = Label(R"("size": 40, "minSize": 20, "text": "Fits")");
   EXPECT_EQ(text.Info().fontSize, 40);
   text.SetText("Hammerhead");
@@ -65,7 +65,7 @@ TEST_F(TextTest, ATextShrinksOnlyAsFarAsItMustAndMay) {
   EXPECT_EQ(text.Info().fontSize, 20);
 }
 
-TEST_F(TextTest, LinksAreFoundUnderAPixel) {
+TEST_F(RichTextTest, LinksAreFoundUnderAPixel) {
   Text& text = Label(R"("align": "TopLeft", "text": "<link=a>One</link>\nno\n<link=\"b c\">Two")");
   EXPECT_EQ(text.LinkAt({550, 395}), 0);
   EXPECT_EQ(text.LinkAt({550, 360}), -1);
@@ -73,7 +73,7 @@ TEST_F(TextTest, LinksAreFoundUnderAPixel) {
   EXPECT_EQ(text.Info().links[1].id, "b c");
 }
 
-TEST_F(TextTest, AListenerMayHideTheTextAndStillCopyItsCharacters) {
+TEST_F(RichTextTest, AListenerMayHideTheTextAndStillCopyItsCharacters) {
   Text& text = Label();
   int calls = 0;
   text.onBeforeRender.Subscribe([&](TextInfo& info) {
@@ -87,7 +87,7 @@ TEST_F(TextTest, AListenerMayHideTheTextAndStillCopyItsCharacters) {
   EXPECT_EQ(text.Info().characters[1].mesh.vertices.size(), 4);
 }
 
-TEST_F(TextTest, TextsAreSetAgainWhenTheAtlasHasRunFull) {
+TEST_F(RichTextTest, TextsAreSetAgainWhenTheAtlasHasRunFull) {
   Text& early = Label(R"("text": "Early")");
   const Vec2 before = early.CurrentMesh().vertices[2].uv;
   const int version = GlyphAtlas::Shared().Version();
@@ -96,7 +96,7 @@ TEST_F(TextTest, TextsAreSetAgainWhenTheAtlasHasRunFull) {
   EXPECT_NE(early.CurrentMesh().vertices[2].uv, before);
 }
 
-TEST_F(TextTest, ABadFontIsLoggedOnceAndAnotherStandsIn) {
+TEST_F(RichTextTest, ABadFontIsLoggedOnceAndAnotherStandsIn) {
   WriteContent("broken.ttf", "not a font");
   for (const char* font : {"Nowhere", "broken.ttf"}) {
     const std::string fields = Format(R"("text": "x", "font": "{}")", font);

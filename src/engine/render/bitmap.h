@@ -24,10 +24,10 @@ struct Color32 {
 };
 
 /// Pixels in memory, not premultiplied. Row 0 is the bottom one.
-struct Image {
+struct Bitmap {
   /// These throw `DataError`. An SVG is drawn as large as fits into `size`, or else at its own.
-  static Image FromPng(std::string_view bytes);
-  static Image FromSvg(std::string_view text, Vec2Int size = {0, 0});
+  static Bitmap FromPng(std::string_view bytes);
+  static Bitmap FromSvg(std::string_view text, Vec2Int size = {0, 0});
 
   Color32 At(int x, int y) const { return pixels[y * size.x + x]; }
 
