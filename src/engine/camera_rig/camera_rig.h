@@ -41,8 +41,8 @@ class CameraRig : public Component {
     float age = 0;
   };
 
+  void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Update(float seconds);
   float SecondsToBlendTo(const VirtualCamera& next) const;
   void Show(const Shot& shot);

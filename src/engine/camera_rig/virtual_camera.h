@@ -40,8 +40,10 @@ class VirtualCamera : public Component {
   /// A point that trails a moving goal in the same way at every frame rate.
   struct Trail {
     void Pursue(std::optional<Vec3> newGoal, float lag, float seconds);
+    bool IsLeading() const { return goal || SqrLength(velocity) > 1e-6F; }
 
     std::optional<Vec3> goal;
+    bool hasBegun = false;
     Vec3 point{0};
     Vec3 velocity{0};
   };

@@ -17,6 +17,9 @@ class MeshExplosion : public Component {
   float lift = 5;  ///< The upward speed.
   float spin = 4;
   float lifetime = 3;  ///< Seconds until a piece has shrunk away.
+
+ private:
+  void Throw(SceneObject& piece) const;
 };
 
 }  // namespace sandfin

@@ -20,7 +20,7 @@ class SpringBone : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
+  void OnDisable() override { Restore(); }
   void Restore();
   void Swing(float seconds);
 

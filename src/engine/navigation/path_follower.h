@@ -9,7 +9,7 @@ class PathFollower : public Component {
  public:
   static void Describe(Type<PathFollower>& type);
 
-  Ref<BezierPath> path;  ///< Must not be inside the follower, which would carry it along.
+  Ref<BezierPath> path;  ///< On another object. A child is moved out beside the follower.
   float speed = 3;
   EndOfPath endOfPath = EndOfPath::Loop;
   float turnRate = 8;  ///< How quickly it faces a new direction, per second.

@@ -37,6 +37,9 @@ class RigidBody : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// Leaves the simulation, and lets the colliders see what has become of their body.
+  void Reset();
+
   /// The body in the simulation, added if need be; null while it is kinematic or disabled.
   BodyProxy* Simulated();
 
