@@ -51,7 +51,7 @@ const std::vector<BezierPath::Sample>& BezierPath::Samples() const {
   if (!_samples.empty() && _sampledPose == transform.PoseVersion()) return _samples;
   _sampledPose = transform.PoseVersion();
   _samples.clear();
-  for (const Vec3 local : _points.empty() ? std::vector{Vec3(0)} : Smoothed(_points, _isClosed)) {
+  for (const Vec3& local : _points.empty() ? std::vector{Vec3(0)} : Smoothed(_points, _isClosed)) {
     const Vec3 point = transform.TransformPoint(local);
     const Sample last = _samples.empty() ? Sample{point, 0} : _samples.back();
     _samples.push_back({point, last.distance + glm::distance(last.point, point)});
