@@ -5,7 +5,11 @@ namespace sandfin {
 void RegisterEngine() {
   // Within a phase of the frame, steps run in this order.
   RegisterScene();
+  RegisterPhysics();
   RegisterAnimation();
+  RegisterNavigation();
+  RegisterEffects();
+  RegisterCameraRig();
   RegisterCanvas();
   RegisterText();
   RegisterRender();

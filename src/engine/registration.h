@@ -7,7 +7,11 @@ void RegisterEngine();
 
 // One for each folder.
 void RegisterScene();
+void RegisterPhysics();
 void RegisterAnimation();
+void RegisterNavigation();
+void RegisterEffects();
+void RegisterCameraRig();
 void RegisterRender();
 void RegisterCanvas();
 void RegisterText();
