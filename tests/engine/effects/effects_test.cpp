@@ -1,4 +1,4 @@
-#include "engine/canvas/image.h"
+#include "engine/canvas/graphic.h"
 #include "engine/effects/feedback_player.h"
 #include "engine/effects/mesh_explosion.h"
 #include "engine/effects/spring_bone.h"
@@ -63,11 +63,11 @@ TEST_F(EffectsTest, FeedbackPlayedOverItselfLeavesNoTrace) {
     icon->GetComponent<FeedbackPlayer>()->Play();
     Frames(4);
     EXPECT_GT(icon->GetTransform().LocalScale().x, 1.1);
-    EXPECT_LT(icon->GetComponent<Image>()->color.g, 0.5);
+    EXPECT_LT(icon->GetComponent<Graphic>()->color.g, 0.5);
   }
   Seconds(0.4);
   EXPECT_EQ(icon->GetTransform().LocalScale(), Vec3(1));
-  EXPECT_EQ(icon->GetComponent<Image>()->color, kWhite);
+  EXPECT_EQ(icon->GetComponent<Graphic>()->color, kWhite);
   EXPECT_TRUE(icon->GetTransform().Child(0).Owner().IsActive());
 }
 
