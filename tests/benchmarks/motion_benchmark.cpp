@@ -11,7 +11,8 @@ namespace {
 /// A frame with 30 animated fish on their paths, 60 pickups and a shark that slides along rock.
 /// Each fish casts the given number of rays.
 void BusyReef(benchmark::State& state) {
-  const Ref<Transform> reef = Instantiate(Content::RequireTemplate("motion/reef.json"))->GetTransform();
+  const Ref<Transform> reef =
+      Instantiate(Content::RequireTemplate("motion/reef.json"))->GetTransform();
   const auto scatter = [&](const char* name, int count) {
     for (int i = 0; i < count; ++i) {
       Instantiate(reef->Find(name)->Owner(), {reef, Vec3(i % 6 * 12 - 30, 1, i / 6 * 12 + 8)});

@@ -62,7 +62,7 @@ void Animation::Sample() {
   const AnimationClip& playing = *_playing->clip;
   const bool wraps = playing.loop && playing.length > 0;
   const float time = wraps ? Repeat(_playing->time, playing.length) : _playing->time;
-  _mixer.Add(GetTransform(), _playing->clip, time, 1);
+  _mixer.Add(ClipRoot(), _playing->clip, time, 1);
   _mixer.Apply();
 }
 

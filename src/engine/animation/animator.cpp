@@ -141,8 +141,8 @@ void Animator::Play(Layer& layer, float seconds, float weight, std::vector<std::
   const bool loops = state.loop.value_or(first->loop);
   const float phase = loops ? Repeat(layer.phase, 1) : Clamp01(layer.phase);
   weight = std::max(weight, kTrace);
-  if (share < 1) _mixer.Add(GetTransform(), first, phase * first->length, weight * (1 - share));
-  if (share > 0) _mixer.Add(GetTransform(), second, phase * second->length, weight * share);
+  if (share < 1) _mixer.Add(ClipRoot(), first, phase * first->length, weight * (1 - share));
+  if (share > 0) _mixer.Add(ClipRoot(), second, phase * second->length, weight * share);
 
   const AnimationClip& main = share < 0.5F ? *first : *second;
   const bool isStart = std::exchange(layer.isAtStart, false);

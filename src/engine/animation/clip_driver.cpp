@@ -9,7 +9,9 @@ Roster<ClipDriver> drivers;
 
 }  // namespace
 
-void ClipDriver::Describe(Type<ClipDriver>& type) { type.Field("clock", &ClipDriver::clock); }
+void ClipDriver::Describe(Type<ClipDriver>& type) {
+  type.Field("clock", &ClipDriver::clock).Field("root", &ClipDriver::root);
+}
 
 void ClipDriver::AdvanceAll() {
   drivers.ForEach([](ClipDriver& driver) {

@@ -16,10 +16,12 @@ class ClipDriver : public Component {
   static void PoseNewcomers();
 
   Clock clock = Clock::Scaled;
+  Ref<Transform> root;  ///< Where the paths of its clips begin; by default its own object.
 
  protected:
   void OnEnable() override;
   virtual void Advance(float seconds) = 0;
+  Transform& ClipRoot() const { return root ? *root : GetTransform(); }
 
   ClipMixer _mixer;
 

@@ -11,7 +11,8 @@ Roster<CameraRig> rigs;
 /// Blends heading, pitch and roll apart, so that the horizon stays level all the way.
 Quat BlendLevel(Quat from, Quat to, float t) {
   if (t <= 0 || t >= 1) return t <= 0 ? from : to;
-  const bool isNearPole = std::max(std::abs((from * kForward).y), std::abs((to * kForward).y)) > 0.99F;
+  const bool isNearPole =
+      std::max(std::abs((from * kForward).y), std::abs((to * kForward).y)) > 0.99F;
   if (isNearPole) return Slerp(from, to, t);
   const Vec3 a = ToEuler(from);
   const Vec3 b = ToEuler(to);

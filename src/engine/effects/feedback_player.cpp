@@ -22,9 +22,10 @@ std::vector<Tween> TweensOf(const Feedback& feedback, Ref<Transform> target) {
     tweens.push_back(Tweens::PunchPosition(target, *punch, seconds));
   }
   if (const Ref<Graphic> graphic = feedback.flash ? target->GetComponent<Graphic>() : nullptr) {
-    tweens.push_back(Sequence()
-                         .Append(Tweens::Tint(graphic, *feedback.flash, seconds * kFlashRise))
-                         .Append(Tweens::Tint(graphic, graphic->color, seconds * (1 - kFlashRise))));
+    tweens.push_back(
+        Sequence()
+            .Append(Tweens::Tint(graphic, *feedback.flash, seconds * kFlashRise))
+            .Append(Tweens::Tint(graphic, graphic->color, seconds * (1 - kFlashRise))));
   }
   return tweens;
 }
@@ -51,7 +52,8 @@ void FeedbackPlayer::Describe(Type<FeedbackPlayer>& type) {
 void FeedbackPlayer::Play() {
   for (const Tween& tween : std::exchange(_running, {})) tween.Complete(Callbacks::Skip);
   for (const Feedback& feedback : feedbacks) {
-    std::vector<Tween> tweens = TweensOf(feedback, feedback.target ? feedback.target : GetTransform());
+    std::vector<Tween> tweens =
+        TweensOf(feedback, feedback.target ? feedback.target : GetTransform());
     tweens.push_back(Sequence().OnComplete(this, [call = feedback.call] { call.Raise(); }));
     for (const Tween& tween : tweens) {
       _running.push_back(tween.SetDelay(feedback.delay).SetClock(clock));

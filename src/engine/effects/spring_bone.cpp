@@ -43,7 +43,8 @@ void SpringBone::OnEnable() {
 }
 
 void SpringBone::Restore() {
-  if (const auto posed = std::exchange(_posed, std::nullopt)) GetTransform().SetLocalRotation(*posed);
+  if (const auto posed = std::exchange(_posed, std::nullopt))
+    GetTransform().SetLocalRotation(*posed);
 }
 
 void SpringBone::Swing(float seconds) {

@@ -14,7 +14,9 @@ Vec3 Bezier(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
 /// along the line between its neighbours.
 std::vector<Vec3> Smoothed(const std::vector<Vec3>& points, bool isClosed) {
   const int count = static_cast<int>(points.size());
-  const auto at = [&](int i) { return points[isClosed ? (i + count) % count : Clamp(i, 0, count - 1)]; };
+  const auto at = [&](int i) {
+    return points[isClosed ? (i + count) % count : Clamp(i, 0, count - 1)];
+  };
   const auto heading = [&](int i) {
     return Normalized(Normalized(at(i + 1) - at(i)) + Normalized(at(i) - at(i - 1)));
   };
@@ -66,8 +68,8 @@ Vec3 BezierPath::PointAtDistance(float distance, EndOfPath end) const {
   if (Length() <= 0) return samples.front().point;
   if (end == EndOfPath::Loop) distance = Repeat(distance, Length());
   if (end == EndOfPath::Reverse) distance = PingPong(distance, Length());
-  const auto to =
-      std::ranges::lower_bound(samples.begin() + 1, samples.end() - 1, distance, {}, &Sample::distance);
+  const auto to = std::ranges::lower_bound(samples.begin() + 1, samples.end() - 1, distance, {},
+                                           &Sample::distance);
   const Sample& from = to[-1];
   return Lerp(from.point, to->point, InverseLerp(from.distance, to->distance, distance));
 }
@@ -78,7 +80,8 @@ Vec3 BezierPath::DirectionAtDistance(float distance, EndOfPath end) const {
     return DirectionAtDistance(Repeat(distance, Length()), EndOfPath::Stop);
   }
   if (end == EndOfPath::Stop) distance = Clamp(distance, 0, Length());
-  return Normalized(PointAtDistance(distance + kReach, end) - PointAtDistance(distance - kReach, end));
+  return Normalized(PointAtDistance(distance + kReach, end) -
+                    PointAtDistance(distance - kReach, end));
 }
 
 Vec3 BezierPath::ClosestPoint(Vec3 point) const {

@@ -126,7 +126,8 @@ std::vector<Vec3> NavGrid::FindPath(Vec3 start, Vec3 goal) {
   // Keeps only the cells past which the way is no longer straight.
   std::vector<Vec3> corners;
   for (std::size_t i = 0; i + 1 < way.size(); ++i) {
-    if (!IsLineOpen(corners.empty() ? start : corners.back(), way[i + 1])) corners.push_back(way[i]);
+    if (!IsLineOpen(corners.empty() ? start : corners.back(), way[i + 1]))
+      corners.push_back(way[i]);
   }
   corners.push_back(goal);
   return corners;

@@ -35,8 +35,8 @@ void PathAgent::OnFrame() {
 
 void PathAgent::Plan() {
   const Ref<NavGrid> grid = NavGrid::Active();
-  _corners = grid ? grid->FindPath(GetTransform().Position(), *_destination)
-                  : std::vector{*_destination};
+  _corners =
+      grid ? grid->FindPath(GetTransform().Position(), *_destination) : std::vector{*_destination};
   std::ranges::reverse(_corners);
 }
 

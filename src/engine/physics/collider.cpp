@@ -63,7 +63,8 @@ void BoxCollider::SetSize(Vec3 size) {
 }
 
 std::shared_ptr<btCollisionShape> BoxCollider::MakeShape(Vec3 scale, bool) const {
-  return std::make_shared<btBoxShape>(ToBullet(glm::max(glm::abs(_size * scale) / 2.0F, kMinExtent)));
+  return std::make_shared<btBoxShape>(
+      ToBullet(glm::max(glm::abs(_size * scale) / 2.0F, kMinExtent)));
 }
 
 void SphereCollider::Describe(Type<SphereCollider>& type) {
@@ -95,7 +96,9 @@ std::shared_ptr<btCollisionShape> CapsuleCollider::MakeShape(Vec3 scale, bool) c
 }
 
 void MeshCollider::Describe(Type<MeshCollider>& type) {
-  type.Base<Collider>().Field("mesh", &MeshCollider::_mesh).Field("corners", &MeshCollider::_corners);
+  type.Base<Collider>()
+      .Field("mesh", &MeshCollider::_mesh)
+      .Field("corners", &MeshCollider::_corners);
 }
 
 void MeshCollider::SetTriangles(std::vector<Vec3> corners) {
@@ -114,7 +117,8 @@ std::shared_ptr<btCollisionShape> MeshCollider::MakeShape(Vec3 scale, bool mustB
   for (Vec3& corner : corners) corner *= scale;
 
   if (mustBeConvex) {
-    const auto hull = std::make_shared<btConvexHullShape>(&corners[0].x, corners.size(), sizeof(Vec3));
+    const auto hull =
+        std::make_shared<btConvexHullShape>(&corners[0].x, corners.size(), sizeof(Vec3));
     hull->optimizeConvexHull();
     return hull;
   }

@@ -10,9 +10,9 @@ namespace {
 
 enum class Stage { Enter, Stay, Exit };
 
-constexpr void (Component::*kTriggerHooks[])(Ref<Collider>) = {
+constexpr void (Component::* kTriggerHooks[])(Ref<Collider>) = {
     &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
-constexpr void (Component::*kCollisionHooks[])(const Collision&) = {
+constexpr void (Component::* kCollisionHooks[])(const Collision&) = {
     &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
 
 std::uint32_t SessionsOf(const Collider& a, const Collider& b) {

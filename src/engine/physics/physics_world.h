@@ -45,7 +45,7 @@ struct ColliderProxy : Proxy {
   Vec3 scale{0};
   std::uint32_t poseVersion = 0;
   std::uint32_t session = 0;  ///< Counts the times it was disabled, which ends its contacts.
-  bool isStale = true;  ///< More than its pose has changed.
+  bool isStale = true;        ///< More than its pose has changed.
   bool isCharacter = false;
   bool hasMoved = false;
 };

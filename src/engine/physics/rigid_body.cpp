@@ -44,7 +44,8 @@ void ReportManifolds(btDynamicsWorld* world, btScalar) {
     if (!a || !b || manifold.getNumContacts() == 0) continue;
     if (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) continue;
     const btManifoldPoint& point = manifold.getContactPoint(0);
-    Contacts::Report(*a, {b, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB)});
+    Contacts::Report(*a,
+                     {b, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB)});
   }
 }
 
@@ -92,7 +93,8 @@ struct BodyProxy final : Proxy, btMotionState {
   }
 
   void getWorldTransform(btTransform& pose) const override {
-    pose = ToBullet(transform.Position() + transform.Rotation() * centerOfMass, transform.Rotation());
+    pose =
+        ToBullet(transform.Position() + transform.Rotation() * centerOfMass, transform.Rotation());
   }
 
   void setWorldTransform(const btTransform& pose) override {

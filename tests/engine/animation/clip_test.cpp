@@ -36,7 +36,8 @@ struct ClipTest : EngineTest {
   Ref<Animation> SpawnPlayer(std::string_view more = "") {
     const auto object = Spawn(Format(R"({{ {} "Lamp": {{}},
       "Animation": {{"clip": "clips/Show.json", "playAutomatically": false}},
-      "children": [{{"name": "Bulb", "position": [1, 10, 0]}}]}})", more));
+      "children": [{{"name": "Bulb", "position": [1, 10, 0]}}]}})",
+                                     more));
     bulb = object->GetTransform().Child(0);
     lamp = object->GetComponent<Lamp>();
     return object->GetComponent<Animation>();
@@ -142,10 +143,10 @@ TEST_F(ClipTest, AnAnimatorFadesBlendsAndUsesUpTriggers) {
 }
 
 TEST_F(ClipTest, TheSharkSwimsAndTurnsToItsOwnSideWithoutAJump) {
-  const auto shark =
-      Spawn(R"({"template": "models/shark.glb", "Animator": {"graph": "clips/shark.json"}})");
+  const auto shark = Spawn(R"({"Animator": {"graph": "clips/shark.json", "root": "Visual"},
+      "children": [{"name": "Visual", "template": "models/shark.glb"}]})");
   const Ref<Animator> animator = shark->GetComponent<Animator>();
-  const Ref<Transform> tail = shark->GetTransform().Find("Root/Spine1/Spine2/Spine3/Tail");
+  const Ref<Transform> tail = shark->GetTransform().Find("Visual/Root/Spine1/Spine2/Spine3/Tail");
   Frames();
   const auto meanTailX = [&](float direction) {
     animator->SetFloat("Direction", direction);

@@ -59,15 +59,17 @@ TEST_F(TweenTest, ReadsItsStartAfterItsDelayAndLoops) {
 TEST_F(TweenTest, ASequencePlaysJoinedAndAppendedStepsOnOneTimeLine) {
   const Ref<Transform> target = NewTarget();
   std::string calls;
-  const Tween lunge = Sequence()
-                          .Join(Tweens::LookAt(target, {5, 0, 0}, 0.25F))
-                          .Join(Tweens::Move(target, {0, 0, -1}, 0.25F))
-                          .AppendCallback([&] { calls += "a"; })
-                          .AppendInterval(0.25F)
-                          .Append(Tweens::Jump(target, {4, 0, -1}, 3, 1, 0.5F)
-                                      .SetEase(Ease::Linear)
-                                      .OnComplete([&] { calls += "b"; }))
-                          .OnComplete([&] { calls += "c"; });
+  const Tween lunge =
+      Sequence()
+          .Join(Tweens::LookAt(target, {5, 0, 0}, 0.25F))
+          .Join(Tweens::Move(target, {0, 0, -1}, 0.25F))
+          .AppendCallback([&] { calls += "a"; })
+          .AppendInterval(0.25F)
+          .Append(
+              Tweens::Jump(target, {4, 0, -1}, 3, 1, 0.5F).SetEase(Ease::Linear).OnComplete([&] {
+                calls += "b";
+              }))
+          .OnComplete([&] { calls += "c"; });
   const Task<> waiter = Await(lunge);
   Seconds(0.75);
   EXPECT_THAT(target->Forward(), IsNear(kRight));

@@ -16,7 +16,8 @@ struct CameraRigTest : EngineTest {
        "CameraNoise": {"profile": "data/noise/shake.json"}},
       {"name": "Near", "VirtualCamera": {"follow": "#Shark", "lookAt": "#Shark",
                                          "offset": [6, 4, 0], "fieldOfView": 60}},
-      {"name": "Shark"}]})")->GetTransform();
+      {"name": "Shark"}]})")
+                          ->GetTransform();
     view = root.Child(0);
     far = root.Child(1).GetComponent<VirtualCamera>();
     near = root.Child(2).GetComponent<VirtualCamera>();
@@ -43,7 +44,8 @@ TEST_F(CameraRigTest, TrailsItsTargetAlikeAtEveryFrameRate) {
   EXPECT_THAT(view->Position(), IsNear(far->offset));
   for (const int rate : {30, 60, 144}) {
     const Vec3 start = view->Position();
-    PlayAt(rate, 0.5, [&](float step) { shark->SetPosition(shark->Position() + kRight * 10.0F * step); });
+    PlayAt(rate, 0.5,
+           [&](float step) { shark->SetPosition(shark->Position() + kRight * 10.0F * step); });
     EXPECT_NEAR(view->Position().x - start.x, 2.285, 0.01) << rate;
     EXPECT_THAT(view->Forward(), IsNear(Normalized(-far->offset)));
     Seconds(3);

@@ -29,7 +29,8 @@ TEST_F(EffectsTest, ABoneLagsInATurnAlikeAtEveryFrameRateUnlessItIsRigid) {
   const auto lagAfterTurn = [&](int rate) {
     Seconds(2);
     EXPECT_THAT(tail.Forward(), IsNear(body.Forward()));
-    PlayAt(rate, 0.5, [&](float step) { body.SetRotation(AngleAxis(180 * step, kUp) * body.Rotation()); });
+    PlayAt(rate, 0.5,
+           [&](float step) { body.SetRotation(AngleAxis(180 * step, kUp) * body.Rotation()); });
     return SignedAngle(tail.Forward(), body.Forward(), kUp);
   };
   const float lag = lagAfterTurn(30);

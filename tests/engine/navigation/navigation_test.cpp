@@ -23,9 +23,10 @@ TEST_F(NavigationTest, APathIsMeasuredInTheWorldAndKnowsItsEnds) {
 }
 
 TEST_F(NavigationTest, AFollowerCirclesAtAnEvenSpeedFacingForwards) {
-  Transform& fish = Spawn(R"({"PathFollower": {"path": "Path", "speed": 6}, "children": [{"name": "Path",
+  Transform& fish =
+      Spawn(R"({"PathFollower": {"path": "Path", "speed": 6}, "children": [{"name": "Path",
     "BezierPath": {"closed": true, "points": [[0, 0, 0], [5, 0, 5], [0, 0, 12], [-5, 0, 5]]}}]})")
-                        ->GetTransform();
+          ->GetTransform();
   for (int frame = 0; frame < 700; ++frame) {
     const Vec3 before = fish.Position();
     Frames();

@@ -8,19 +8,21 @@
 namespace sandfin {
 namespace {
 
+std::string NameOf(Ref<Collider> collider) { return ReplaceAll(collider->Name(), "(Clone)", ""); }
+
 /// Writes down its hooks, leaving out repeats.
 struct Witness : Component {
   void Note(const std::string& what) {
     if (seen.empty() || seen.back() != what) seen.push_back(what);
   }
   void OnTriggerEnter(Ref<Collider> other) override {
-    seen.push_back("enter " + other->Name());
+    seen.push_back("enter " + NameOf(other));
     if (vanishes) Owner().SetActive(false);
   }
-  void OnTriggerStay(Ref<Collider> other) override { Note("stay " + other->Name()); }
-  void OnTriggerExit(Ref<Collider> other) override { Note("exit " + other->Name()); }
-  void OnCollisionEnter(const Collision& hit) override { Note("bump " + hit.collider->Name()); }
-  void OnControllerHit(const ControllerHit& hit) override { Note("hit " + hit.collider->Name()); }
+  void OnTriggerStay(Ref<Collider> other) override { Note("stay " + NameOf(other)); }
+  void OnTriggerExit(Ref<Collider> other) override { Note("exit " + NameOf(other)); }
+  void OnCollisionEnter(const Collision& hit) override { Note("bump " + NameOf(hit.collider)); }
+  void OnControllerHit(const ControllerHit& hit) override { Note("hit " + NameOf(hit.collider)); }
 
   std::vector<std::string> seen;
   bool vanishes = false;
@@ -82,7 +84,8 @@ TEST_F(PhysicsTest, TheControllerRestsInANarrowCornerAndLeavesItFreely) {
   AddWall({{-3, 0}, {0, 15}, {3, 0}});
   const Vec3 corner = Swim({1, 0, 20}, 2);
   EXPECT_NEAR(corner.z, 10.9, 0.4);
-  for (int frame = 0; frame < 10; ++frame) EXPECT_THAT(Swim({1, 0, 20}, kStep), IsNear(corner, 0.02F));
+  for (int frame = 0; frame < 10; ++frame)
+    EXPECT_THAT(Swim({1, 0, 20}, kStep), IsNear(corner, 0.02F));
   EXPECT_THAT(Swim({0, 0, -10}, 0.5), IsNear(corner - kForward * 5.0F, 0.02F));
 }
 
