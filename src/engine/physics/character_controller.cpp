@@ -18,13 +18,13 @@ constexpr int kProbes = 4;
 constexpr int kPushes = 32;
 
 /// The shortest shift that takes the capsule out of all the surfaces, each taken as a plane.
-Vec3 WayOut(const std::vector<Touch>& touches) {
+Vec3 WayOut(const std::vector<ProbeHit>& touches) {
   Vec3 shift(0);
-  const auto depthOf = [&](const Touch& touch) {
+  const auto depthOf = [&](const ProbeHit& touch) {
     return touch.depth - glm::dot(touch.normal, shift);
   };
   for (int i = 0; i < kPushes; ++i) {
-    const Touch& deepest = *std::ranges::max_element(touches, {}, depthOf);
+    const ProbeHit& deepest = *std::ranges::max_element(touches, {}, depthOf);
     if (depthOf(deepest) < kTolerance / 10) break;
     const Vec3 normal = deepest.normal;
     const Vec3 push = std::abs(normal.y) > kFlat ? kUp : Vec3(normal.x, 0, normal.z);
@@ -54,7 +54,7 @@ class Slider {
   }
 
   Vec3 shift{0};
-  std::vector<Touch> hits;  ///< One for each collider.
+  std::vector<ProbeHit> hits;  ///< One for each collider.
 
  private:
   void Stride(Vec3 stride) {
@@ -69,24 +69,25 @@ class Slider {
 
   bool Free() {
     for (int i = 0; i < kProbes; ++i) {
-      const std::vector<Touch> touches = Touches();
+      const std::vector<ProbeHit> touches = Touches();
       if (touches.empty()) return true;
       shift += WayOut(touches);
-      for (const Touch& touch : touches) {
-        const bool isNew = std::ranges::find(hits, touch.collider, &Touch::collider) == hits.end();
+      for (const ProbeHit& touch : touches) {
+        const bool isNew =
+            std::ranges::find(hits, touch.collider, &ProbeHit::collider) == hits.end();
         if (isNew) hits.push_back(touch);
       }
     }
     return Touches().empty();
   }
 
-  std::vector<Touch> Touches() {
+  std::vector<ProbeHit> Touches() {
     _capsule.getWorldTransform().setOrigin(_start + ToBullet(shift));
     auto touches = PhysicsWorld::Get().Probe(_capsule, [this](const ColliderProxy& other) {
       return !other.collider->IsTrigger() && !other.collider->GetTransform().IsInside(_owner);
     });
     // What comes down on it must not press it into the ground.
-    std::erase_if(touches, [this](const Touch& touch) {
+    std::erase_if(touches, [this](const ProbeHit& touch) {
       return touch.depth < kTolerance || (touch.normal.y < -kFlat && !_isRising);
     });
     return touches;
@@ -109,7 +110,7 @@ void CharacterController::Move(Vec3 step) {
 
   const Vec3 direction = Normalized(step);
   if (direction == Vec3(0)) return;
-  for (const Touch& touch : slider.hits) {
+  for (const ProbeHit& touch : slider.hits) {
     const ControllerHit hit{touch.collider, PhysicsWorld::ProxyOf(*touch.collider).body,
                             touch.point, touch.normal, direction};
     Owner().Notify([&](Component& component) {

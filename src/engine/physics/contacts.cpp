@@ -52,7 +52,7 @@ void FindContacts() {
       const bool isOthersTurn = other.IsLively() && other.collider.Id() <= proxy->collider.Id();
       return !isOthersTurn && CanTouch(*proxy, other);
     };
-    for (const Touch& touch : world.Probe(proxy->object, filter)) {
+    for (const ProbeHit& touch : world.Probe(proxy->object, filter)) {
       Report(*proxy->collider, {touch.collider, touch.point, touch.normal});
     }
   }

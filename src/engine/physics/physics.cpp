@@ -70,7 +70,7 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask la
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(ToBullet(center, kNoRotation));
-  for (const Touch& touch : PhysicsWorld::Get().Probe(probe, Selection{layers, triggers})) {
+  for (const ProbeHit& touch : PhysicsWorld::Get().Probe(probe, Selection{layers, triggers})) {
     found.push_back(touch.collider);
   }
   std::ranges::sort(found, {}, &Ref<Collider>::Id);

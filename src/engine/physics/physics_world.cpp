@@ -27,7 +27,7 @@ class TouchCollector final : public btCollisionWorld::ContactResultCallback {
     return 0;
   }
 
-  std::vector<Touch> touches;
+  std::vector<ProbeHit> touches;
 
  private:
   const btCollisionObject& _probe;
@@ -113,7 +113,7 @@ void PhysicsWorld::Withdraw(ColliderProxy& proxy) {
   _world.removeCollisionObject(&proxy.object);
 }
 
-std::vector<Touch> PhysicsWorld::Probe(btCollisionObject& object, const Filter& filter) {
+std::vector<ProbeHit> PhysicsWorld::Probe(btCollisionObject& object, const Filter& filter) {
   Sync();
   TouchCollector collector(object, filter);
   _world.contactTest(&object, collector);

@@ -51,7 +51,7 @@ struct ColliderProxy : Proxy {
 };
 
 /// A point at which a probe touches a collider.
-struct Touch {
+struct ProbeHit {
   Ref<Collider> collider;
   Vec3 point;
   Vec3 normal;  ///< Away from the collider.
@@ -74,7 +74,7 @@ class PhysicsWorld {
   void Sync();
 
   /// Where the object reaches into the colliders that pass the filter.
-  std::vector<Touch> Probe(btCollisionObject& object, const Filter& filter);
+  std::vector<ProbeHit> Probe(btCollisionObject& object, const Filter& filter);
 
   const std::vector<ColliderProxy*>& Proxies() const { return _proxies; }
   btDiscreteDynamicsWorld& Bullet() { return _world; }
