@@ -24,7 +24,7 @@ TEST_F(EffectsTest, ARopeSagsAndFollowsItsEnds) {
 
 TEST_F(EffectsTest, ABoneLagsInATurnAlikeAtEveryFrameRateUnlessItIsRigid) {
   Start();
-  Transform& body = Spawn(R"({"children": [{"SpringBone": {}}]})")->GetTransform();
+  Transform& body = Spawn(R"({"children": [{"name": "Tail", "SpringBone": {}}]})")->GetTransform();
   const Transform& tail = body.Child(0);
   const auto lagAfterTurn = [&](int rate) {
     Seconds(2);
