@@ -3,6 +3,7 @@
 #include "engine/navigation/path_follower.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/content.h"
 #include "engine/scene/frame_loop.h"
 
 namespace sandfin {
