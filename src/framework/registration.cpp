@@ -1,6 +1,10 @@
 #include "framework/registration.h"
 
 #include "engine/scene/frame_loop.h"
+#include "framework/fidelity/app_info.h"
+#include "framework/fidelity/fidelity_facade.h"
+#include "framework/fidelity/low_fidelity_components.h"
+#include "framework/fidelity/low_fidelity_materials.h"
 #include "framework/flow/static_frame_messages.h"
 #include "framework/flow/timeout_helper.h"
 #include "framework/legacy_startup/initialisation_facade.h"
@@ -47,10 +51,17 @@ void RegisterLifecycle() {
   FrameLoop::Add(Phase::AfterFirstScene, NativeShareFacade::Init);
 }
 
+void RegisterFidelity() {
+  RegisterTypes<FidelityFacade, DeactivateOnLowFidelity, SwapObjectOnLowFidelity,
+                LowFidelityMaterialSwap, LowFidelityMaterialLookUp>();
+  FrameLoop::Add(Phase::AfterFirstScene, AppInfo::Initialise);
+}
+
 }  // namespace
 
 void RegisterFramework() {
   RegisterLifecycle();
+  RegisterFidelity();
   RegisterStartup();
   RegisterTypes<TemplatePool, ScalePopper, SmoothedTransform, SceneObjectReference>();
 }

@@ -63,9 +63,9 @@ class ListType : public ValueType {
   void Copy(void* to, const void* from, const CopyMap& copies) const override;
   bool IsList() const override { return true; }
   std::vector<ValuePart> Parts(void* value) const override;
+  virtual const ValueType& Element() const = 0;
 
  protected:
-  virtual const ValueType& Element() const = 0;
   virtual std::size_t Size(const void* list) const = 0;
   virtual void Reset(void* list, std::size_t size) const = 0;
   virtual void* At(const void* list, std::size_t index) const = 0;

@@ -5,6 +5,9 @@ namespace sandfin {
 /// Scores a device against benchmark devices, of which the best scores 1000.
 class DeviceAnalyser {
  public:
+  /// A graphics processor that reports none of its own is taken to share half the system's.
+  static int GraphicsMegabytes();
+
   /// For this device.
   void CalculateScores();
   void CalculateScores(int processors, int systemMegabytes, int graphicsMegabytes);
