@@ -1,0 +1,412 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/core/json.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/frame_loop.h"
+#include "framework/save/binary_string_record.h"
+#include "framework/save/preference_value.h"
+#include "framework/save/save_document.h"
+#include "framework/save/tervane_save_data.h"
+#include "framework/save/timed_event.h"
+#include "framework/service_links.h"
+#include "support/framework_test.h"
+
+namespace sandfin {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+constexpr const char* kSyncDone = "[TervaneSaveData]  Sync completed successfully.";
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
+struct Wallet : Object, ISaveable {
+  std::string Id() const override { return "Wallet"; }
+  void ListSaveFields(SaveFields& fields) override { fields.Add("Coins", coins); }
+
+  int coins = 0;
+};
+
+/// The digest is that of {"Wallet.Coins":7}, as `sha256sum` gives it.
+const std::string kSevenCoins = R"({
+  "key": "8f8e380c86768a45131c14d962f3a9f158995b886cd47c2ce8b1734f3552fc39",
+  "data": {
+    "Wallet.Coins": 7
+  }
+})";
+const std::string kStreamOpening = "\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0\6\1\0\0\0"s;
+
+class SaveTest : public FrameworkTest {
+ protected:
+  void UseStore(std::string_view system, int slots = 1) {
+    WriteProjectSettings(
+        Format(R"("system": "{}", "useEncryption": true, "numSaveSlots": {})", system, slots));
+    ServiceLinks::Get().loadFromCloud = [this](std::string key) { return LoadFromCloud(key); };
+    ServiceLinks::Get().saveToCloud = [this](std::string key, std::string text) {
+      return SaveToCloud(key, text);
+    };
+  }
+
+  /// Starts the save system and gives the coins that it holds.
+  int Launch() {
+    StartSystems();
+    TervaneSaveData::Load(wallet, 0).Result();
+    return wallet.coins;
+  }
+
+  void Earn(int coins) {
+    wallet.coins = coins;
+    TervaneSaveData::SyncSaveData();
+    Frames(2);
+  }
+
+  std::string Stored(const std::string& file) const { return Files::Read(DataFolder() / file); }
+
+  // The cloud is a folder, so that it outlasts a launch. It takes a frame to answer.
+  Task<CloudRead> LoadFromCloud(std::string key) const {
+    co_await NextFrame();
+    if (!isCloudUp) co_return CloudRead();
+    if (!Files::Exists(DataFolder() / "cloud" / key)) co_return CloudRead{true, {}};
+    co_return CloudRead{true, Stored("cloud/" + key)};
+  }
+
+  Task<bool> SaveToCloud(std::string key, std::string text) const {
+    co_await NextFrame();
+    if (isCloudUp) Files::Write(DataFolder() / "cloud" / key, text);
+    co_return isCloudUp;
+  }
+
+  Wallet wallet;
+  bool isCloudUp = true;
+};
+
+class EveryStore : public SaveTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryStore, KeepsASlotAcrossARestartInItsFormat) {
+  UseStore(GetParam());
+  InEarlierLaunch([&] {
+    EXPECT_EQ(Launch(), 0);
+    Earn(7);
+    EXPECT_EQ(TakeLog(kSyncDone), 1);
+  });
+  if (GetParam() == "JSON") {
+    EXPECT_EQ(Stored("SaveSlot_0.json"), kByteOrderMark + kSevenCoins);
+  } else if (GetParam() == "Binary") {
+    EXPECT_EQ(Stored("SaveSlot_0.bin"),
+              kStreamOpening + static_cast<char>(kSevenCoins.size()) + kSevenCoins + "\x0B");
+  } else {
+    EXPECT_EQ(Preferences::GetString("SaveSlot_0"), kSevenCoins);
+  }
+  if (GetParam() == "CloudSave") EXPECT_EQ(Stored("cloud/SaveSlot_0"), kSevenCoins);
+  EXPECT_EQ(Launch(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryStore,
+                         testing::Values("PreferenceStore", "JSON", "Binary", "CloudSave"),
+                         [](const auto& info) { return info.param; });
+
+struct Damage {
+  std::string name;
+  std::string store;
+  std::string bytes;
+  std::string logged;
+};
+
+class DamagedSave : public SaveTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSave, IsReportedAndKeptWhileTheGameStartsAfresh) {
+  const auto& [name, store, bytes, logged] = GetParam();
+  UseStore(store);
+  const std::string file = store == "JSON"     ? "SaveSlot_0.json"
+                           : store == "Binary" ? "SaveSlot_0.bin"
+                                               : "SaveSlot_0";
+  if (store == "PreferenceStore") {
+    Preferences::SetString(file, bytes);
+  } else {
+    Files::Write(DataFolder() / (store == "CloudSave" ? "cloud" : ".") / file, bytes);
+  }
+
+  EXPECT_EQ(Launch(), 0);
+  EXPECT_EQ(TakeLog(logged), 1);
+  Earn(1);
+  EXPECT_EQ(TakeLog(kSyncDone), 1);
+  EXPECT_EQ(Stored(file + ".damaged"), bytes);
+}
+
+const std::string kEdited = ReplaceAll(kSevenCoins, ": 7", ": 9000");
+const std::string kStream = BinaryStringRecord::Encode(kSevenCoins);
+const Damage kDamages[] = {
+    {"CutShort", "JSON", kSevenCoins.substr(0, 90), "Failed to load SaveSlot_0 from JSON file"},
+    {"Garbage", "JSON", "\0\xFF\x01 junk"s, "Failed to load SaveSlot_0 from JSON file"},
+    {"WrongDigest", "JSON", kEdited, "ConvertJsonToSaveData - Encryption check failed."},
+    {"NoDigest", "JSON", R"({"key": 5, "data": {}})", "Encryption check failed."},
+    {"DataIsAList", "JSON", R"({"key": "", "data": [1]})", "has no object named \"data\""},
+    {"RootIsANumber", "JSON", "42", "has no object named \"data\""},
+    {"NestedWithoutEnd", "JSON", std::string(100'000, '['), "nested too deeply"},
+    {"StreamCutShort", "Binary", kStream.substr(0, 60), "does not end where its string does"},
+    {"StreamGoesOn", "Binary", kStream + "\x0B", "does not end where its string does"},
+    {"StreamOfAClass", "Binary", ReplaceAll(kStream, "\6", "\5"), "does not begin with one string"},
+    {"HugeLength", "Binary", kStreamOpening + "\xFF\xFF\xFF\xFF\x7F\x0B", "does not end where"},
+    {"EndlessLength", "Binary", kStreamOpening + std::string(20, '\xFF'), "has no valid length"},
+    {"InPreferences", "PreferenceStore", "{\"key\"", "load SaveSlot_0 from PreferenceStore"},
+    {"EditedInPreferences", "PreferenceStore", kEdited, "Encryption check failed."},
+    {"InTheCloud", "CloudSave", "<html>", "[TervaneSaveData]  Cloud load failed: "},
+};
+INSTANTIATE_TEST_SUITE_P(, DamagedSave, testing::ValuesIn(kDamages),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveTest, TheDefaultPackSavesADigestedFileWhenTheAppCloses) {
+  InEarlierLaunch([&] {
+    Launch();
+    wallet.coins = 7;
+  });
+  EXPECT_EQ(Stored("SaveSlot_0.json"), kByteOrderMark + kSevenCoins);
+}
+
+TEST_F(SaveTest, AFailedWriteKeepsTheLastSaveAndTheOtherSlotsGoOn) {
+  UseStore("JSON", 2);
+  Launch();
+  Earn(7);
+  TakeLog("[TervaneSaveData]");
+
+  std::filesystem::create_directory(DataFolder() / "SaveSlot_0.json.tmp");
+  Earn(8);
+  EXPECT_EQ(TakeLog("[TervaneSaveData]  Failed to save SaveSlot_0 to JSON file: "), 1);
+  EXPECT_EQ(TakeLog("[TervaneSaveData]  Saved SaveSlot_1 to JSON file: "), 1);
+  EXPECT_EQ(TakeLog(kSyncDone), 0);
+  EXPECT_EQ(Stored("SaveSlot_0.json"), kByteOrderMark + kSevenCoins);
+}
+
+TEST_F(SaveTest, AFullDiskKeepsTheLastSave) {
+  InEarlierLaunch([&] {
+    Launch();
+    Earn(7);
+    TakeLog(kSyncDone);
+
+    // No file of this process can grow beyond a few bytes, wherever its output goes.
+    Log::SetConsole(Log::Console::Silent);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{16, 16};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    wallet.coins = 8;
+    Application::Quit();
+    EXPECT_EQ(TakeLog("Failed to save SaveSlot_0 to JSON file: "), 1);
+    EXPECT_EQ(TakeLog(kSyncDone), 0);
+    FrameLoop::Shutdown();
+    TakeLog("[Preferences]");
+  });
+  EXPECT_EQ(Launch(), 7);
+}
+
+TEST_F(SaveTest, ProgressMadeWhileTheCloudIsDownReachesItLater) {
+  UseStore("CloudSave");
+  InEarlierLaunch([&] {
+    Launch();
+    Earn(3);
+  });
+  InEarlierLaunch([&] {
+    isCloudUp = false;
+    EXPECT_EQ(Launch(), 3);
+    EXPECT_EQ(TakeLog("The cloud could not be read for SaveSlot_0; using the copy"), 1);
+    Earn(7);
+  });
+  EXPECT_EQ(Launch(), 7);
+  Earn(7);
+  EXPECT_EQ(Stored("cloud/SaveSlot_0"), kSevenCoins);
+}
+
+TEST_F(SaveTest, RunsThatNeverSawTheCloudsSaveDoNotOverwriteIt) {
+  UseStore("CloudSave");
+  Files::Write(DataFolder() / "cloud/SaveSlot_0", kSevenCoins);
+  for (const int coins : {0, 1}) {
+    InEarlierLaunch([&] {
+      isCloudUp = false;
+      EXPECT_EQ(Launch(), coins);
+      isCloudUp = true;
+      Earn(coins + 1);
+    });
+  }
+  EXPECT_EQ(Launch(), 7);
+  EXPECT_THAT(Stored("SaveSlot_0.damaged"), HasSubstr("\"Wallet.Coins\": 2"));
+}
+
+TEST_F(SaveTest, ANewerSaveInTheCloudWinsOverACopyThatWasInStep) {
+  UseStore("CloudSave");
+  InEarlierLaunch([&] {
+    Launch();
+    Application::Pause();
+    Frames(2);
+  });
+  Files::Write(DataFolder() / "cloud/SaveSlot_0", kSevenCoins);
+  EXPECT_EQ(Launch(), 7);
+}
+
+TEST_F(SaveTest, NothingIsWrittenBeforeTheSlotsAreReadAndAnEarlyLoadWaits) {
+  UseStore("CloudSave");
+  Files::Write(DataFolder() / "cloud/SaveSlot_0", kSevenCoins);
+  const Task<bool> load = TervaneSaveData::Load(wallet, 0);
+  TervaneSaveData::Initialize();
+  TervaneSaveData::SyncSaveData();
+  EXPECT_FALSE(load.IsDone());
+  Frames(3);
+  EXPECT_TRUE(load.Result());
+  EXPECT_EQ(wallet.coins, 7);
+  EXPECT_EQ(Stored("cloud/SaveSlot_0"), kSevenCoins);
+}
+
+struct Diary : Object, ISaveable {
+  std::string Id() const override { return "Mine"; }
+  void ListSaveFields(SaveFields& fields) override {
+    fields.Add("Title", title).Add("Depths", depths).AddStatic<Diary>("Opened", opened);
+  }
+
+  std::optional<std::string> title;
+  std::vector<float> depths;
+  static inline DateTime opened;
+};
+
+TEST_F(SaveTest, AwkwardValuesPassTheDigestAndOthersPropertiesSurvive) {
+  const std::vector depths = {0.1F, 1e-20F, 3.0F, -16777216.0F};
+  const std::string title = "Sch\u00F6n \"quoted\" \\ \n \x01";
+  Files::Write(DataFolder() / "SaveSlot_0.json", kSevenCoins);
+  InEarlierLaunch([&] {
+    StartSystems();
+    Diary diary;
+    EXPECT_FALSE(TervaneSaveData::Load(diary, 0).Result());
+    EXPECT_EQ(TakeLog("[TervaneSaveData]  No data found for key: "), 3);
+    diary.title = title;
+    diary.depths = depths;
+    Diary::opened = DateTime::UtcNow();
+    TervaneSaveData::Save(diary);
+    diary.title.reset();
+    TervaneSaveData::SyncSaveData();
+    EXPECT_EQ(TakeLog("[TervaneSaveData]  Skipping null field: Mine.Title"), 1);
+  });
+  EXPECT_THAT(Stored("SaveSlot_0.json"), HasSubstr("Diary.Opened\": \"2026-06-01T12:00:00"));
+
+  EXPECT_EQ(Launch(), 7);
+  Diary diary;
+  EXPECT_TRUE(TervaneSaveData::Load(diary, 0).Result());
+  EXPECT_EQ(diary.title, title);
+  EXPECT_EQ(diary.depths, depths);
+}
+
+TEST_F(SaveTest, AValueOfTheWrongTypeFailsTheLoadAndIsKept) {
+  const std::string text = SaveData{{{"Wallet.Coins", "many"}}}.ToText(true);
+  Files::Write(DataFolder() / "SaveSlot_0.json", text);
+  EXPECT_THROW(Launch(), DataError);
+  EXPECT_EQ(Stored("SaveSlot_0.damaged"), text);
+}
+
+TEST_F(SaveTest, SavesGoToTheSlotLastLoaded) {
+  UseStore("JSON", 2);
+  Launch();
+  EXPECT_FALSE(TervaneSaveData::Load(wallet, 2).Result());
+  EXPECT_EQ(TakeLog("[TervaneSaveData]  Invalid save slot."), 1);
+  TervaneSaveData::Load(wallet, 1);
+  Earn(7);
+  EXPECT_THAT(Stored("SaveSlot_0.json"), HasSubstr("\"data\": {}"));
+  EXPECT_EQ(Stored("SaveSlot_1.json"), kByteOrderMark + kSevenCoins);
+}
+
+TEST(BinaryStringRecord, WritesALongLengthSevenBitsAtATime) {
+  const std::string text(300, 'x');
+  const std::string stream = kStreamOpening + "\xAC\x02" + text + "\x0B";
+  EXPECT_EQ(BinaryStringRecord::Encode(text), stream);
+  EXPECT_EQ(BinaryStringRecord::Decode(stream), text);
+}
+
+TEST_F(SaveTest, PreferenceValuesReadOnceAndWriteOnlyChanges) {
+  Preferences::SetInt("On", 7);
+  PreferenceValue<bool> on("On", PreferenceUtils::GetBool, PreferenceUtils::SetBool, false, true);
+  EXPECT_TRUE(on._pValue());
+  on._pValue(true);
+  EXPECT_FALSE(Files::Exists(DataFolder() / "preferences.json"));
+  on._pValue(false);
+  EXPECT_EQ(ParseJson(Stored("preferences.json"), "")["On"], 0);
+  Preferences::SetInt("On", 1);
+  EXPECT_FALSE(on._pValue());
+
+  const DateTime date = *DateTime::FromParts(2026, 3, 14, 15, 9, 26);
+  PreferenceUtils::SetDateTime("When", date + TimeSpan::FromSeconds(0.5));
+  EXPECT_EQ(Preferences::GetString("When"), "03/14/2026 15:09:26");
+  EXPECT_EQ(PreferenceUtils::GetDateTime("When", {}), date);
+  for (const char* bad : {"", "soon", "14/03/2026 15:09:26", "03/14"}) {
+    Preferences::SetString("When", bad);
+    EXPECT_EQ(PreferenceUtils::GetDateTime("When", date), date) << bad;
+  }
+}
+
+class TimedEventTest : public FrameworkTest {
+ protected:
+  /// Launches this many minutes after the first launch, with a countdown of ten.
+  void LaunchAfter(double minutes) {
+    DateTime::SimulateFrom(DateTime::UtcNow() + TimeSpan::FromMinutes(minutes));
+    event.emplace("Gift", TimeSpan::FromMinutes(10), [this](const auto& id) { reports += id; });
+    StartSystems();
+    Frames(2);
+  }
+
+  std::optional<TimedEvent> event;
+  std::string reports;
+};
+
+TEST_F(TimedEventTest, GoesOnAfterARestartAndReportsOnce) {
+  InEarlierLaunch([&] {
+    LaunchAfter(0);
+    event->Start();
+  });
+  InEarlierLaunch([&] {
+    LaunchAfter(5);
+    EXPECT_TRUE(event->IsRunning);
+    event->Start();
+    EXPECT_NEAR(event->GetRemaining().TotalSeconds(), 300, 1);
+    EXPECT_EQ(reports, "");
+  });
+  InEarlierLaunch([&] {
+    LaunchAfter(11);
+    EXPECT_EQ(reports, "Gift");
+  });
+  LaunchAfter(12);
+  EXPECT_EQ(reports, "");
+}
+
+TEST_F(TimedEventTest, StaysIdleWhenItWasSavedButNeverStarted) {
+  InEarlierLaunch([&] { LaunchAfter(0); });
+  LaunchAfter(60);
+  EXPECT_EQ(reports, "");
+  EXPECT_FALSE(event->IsRunning || event->HasCompleted);
+}
+
+TEST_F(TimedEventTest, FollowsTheTrustedClockAndCanBeStartedAgain) {
+  DateTime now = DateTime::UtcNow();
+  ServiceLinks::Get().trustedUtcNow = [&] { return now; };
+  LaunchAfter(0);
+  for (const char* expected : {"Gift", "GiftGift"}) {
+    event->Start();
+    now = now + event->Duration - TimeSpan{1};
+    Frames();
+    EXPECT_TRUE(event->IsRunning);
+    now = now + TimeSpan{1};
+    Frames(3);
+    EXPECT_EQ(reports, expected);
+  }
+
+  const auto formatted = [&](int seconds, std::optional<std::string> separator) {
+    event->StartTimeUtc = now;
+    event->Duration = TimeSpan::FromSeconds(seconds);
+    return event->GetRemainingFormatted(separator);
+  };
+  EXPECT_EQ(formatted(106'200, {}), "01d 5h");
+  EXPECT_EQ(formatted(106'200, ":"), "01:5");
+  EXPECT_EQ(formatted(11'045, {}), "03h 04m 05s");
+  EXPECT_EQ(formatted(11'045, ""), "030405");
+  EXPECT_EQ(formatted(-5, ":"), "00:00:00");
+}
+
+}  // namespace
+}  // namespace sandfin
