@@ -88,7 +88,7 @@ TEST_F(FidelityTest, MaterialsAreSwappedAndOneWithoutARowIsKept) {
   for (const auto& [settings, expected] : cases) {
     const auto object = Spawn(Format(R"({{
       "MeshRenderer": {{"material": "a.json"}}, "LowFidelityMaterialSwap": {{{}}},
-      "children": [{{"active": false, "MeshRenderer": {{"material": "b.json"}}}}]}})",
+      "children": [{{"name": "B", "active": false, "MeshRenderer": {{"material": "b.json"}}}}]}})",
                                      settings));
     std::string names;
     for (const auto& renderer : object->GetComponentsInChildren<Renderer>(true)) {

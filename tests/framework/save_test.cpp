@@ -6,7 +6,6 @@
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
-#include "engine/scene/frame_loop.h"
 #include "framework/save/binary_string_record.h"
 #include "framework/save/preference_value.h"
 #include "framework/save/save_document.h"
@@ -24,7 +23,7 @@ using testing::HasSubstr;
 constexpr const char* kSyncDone = "[TervaneSaveData]  Sync completed successfully.";
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
-struct Wallet : Object, ISaveable {
+struct Wallet : Component, ISaveable {
   std::string Id() const override { return "Wallet"; }
   void ListSaveFields(SaveFields& fields) override { fields.Add("Coins", coins); }
 
@@ -187,16 +186,18 @@ TEST_F(SaveTest, AFullDiskKeepsTheLastSave) {
     Earn(7);
     TakeLog(kSyncDone);
 
-    // No file of this process can grow beyond a few bytes, wherever its output goes.
+    // For a moment no file can grow beyond a few bytes, and the log may be going to one.
     Log::SetConsole(Log::Console::Silent);
     std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{16, 16};
-    setrlimit(RLIMIT_FSIZE, &limit);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{16, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
     wallet.coins = 8;
     Application::Quit();
+    setrlimit(RLIMIT_FSIZE, &roomy);
     EXPECT_EQ(TakeLog("Failed to save SaveSlot_0 to JSON file: "), 1);
     EXPECT_EQ(TakeLog(kSyncDone), 0);
-    FrameLoop::Shutdown();
     TakeLog("[Preferences]");
   });
   EXPECT_EQ(Launch(), 7);
@@ -300,6 +301,19 @@ TEST_F(SaveTest, AValueOfTheWrongTypeFailsTheLoadAndIsKept) {
   Files::Write(DataFolder() / "SaveSlot_0.json", text);
   EXPECT_THROW(Launch(), DataError);
   EXPECT_EQ(Stored("SaveSlot_0.damaged"), text);
+}
+
+TEST_F(SaveTest, ADestroyedComponentsLastChangeIsSavedOnce) {
+  StartSystems();
+  const Ref<Wallet> lost = Add<Wallet>();
+  TervaneSaveData::Load(lost, 0);
+  const std::weak_ptr<Object> memory = lost->weak_from_this();
+  lost->coins = 7;
+  Destroy(lost->Owner());
+  Frames();
+  TervaneSaveData::SyncSaveData();
+  EXPECT_EQ(Stored("SaveSlot_0.json"), kByteOrderMark + kSevenCoins);
+  EXPECT_TRUE(memory.expired());
 }
 
 TEST_F(SaveTest, SavesGoToTheSlotLastLoaded) {

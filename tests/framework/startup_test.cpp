@@ -131,8 +131,8 @@ TEST_F(StartupTest, EnabledSystemsStartInTheirOrderAndOnlyOnce) {
   for (const auto& [name, order] : {std::pair{"Z", 350}, {"Off", 7}, {"X", 5}, {"Y", 5}}) {
     TervaneSystems::RegisterSystem(name, order, [name] { return StartSystem(name); });
   }
-  Play(R"({"TervaneSystems": {"systemToggleDict": ["Z", "Unknown", "Y", "X"]}},
-          {"TervaneSystems": {"systemToggleDict": ["X"]}})");
+  Play(R"({"name": "Systems", "TervaneSystems": {"systemToggleDict": ["Z", "Unknown", "Y", "X"]}},
+          {"name": "Again", "TervaneSystems": {"systemToggleDict": ["X"]}})");
   EXPECT_EQ(trace, "XxYyZz");
   const Ref<TervaneSystems> systems = FindFirst<TervaneSystems>();
   EXPECT_THAT(systems->systemToggleDict, ElementsAre("Z", "Y", "X"));
@@ -191,7 +191,8 @@ TEST_F(StartupTest, PolledJobsWaitForTheirDependenciesAndReportTheEndOnce) {
 TEST_F(StartupTest, NumberPrefixesChainTheFacadesChildren) {
   const std::vector names = {Proxied("10"), Proxied("1.10"), Proxied("2x"),
                              Proxied("Z"),  Proxied("1.2"),  Proxied("1")};
-  Play(Format(R"({{"InitialisationFacade": {{"_orderByNumberPrefix": true}}, "children": [{}]}})",
+  Play(Format(R"({{"name": "Facade", "InitialisationFacade": {{"_orderByNumberPrefix": true}},
+                  "children": [{}]}})",
               Join(names, ",")));
   Frames(10);
   EXPECT_EQ(trace, "Z;1;1.2;1.10;2x;10;");

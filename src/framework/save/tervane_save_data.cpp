@@ -1,8 +1,8 @@
 #include "framework/save/tervane_save_data.h"
 
+#include "engine/scene/frame_loop.h"
 #include "framework/lifecycle/app_lifecycle_handler.h"
 #include "framework/save/slot_store.h"
-#include "framework/utility/collection_extensions.h"
 
 namespace sandfin::TervaneSaveData {
 namespace {
@@ -16,9 +16,16 @@ struct SaveSlot {
   SaveData saveData;
 };
 
+struct Registration {
+  Ref<ISaveable> saveable;
+
+  /// A component's memory, so that its last changes are saved even if its scene goes first.
+  std::shared_ptr<ISaveable> pinned;
+};
+
 /// Stays empty until every slot has been read, so that no early sync writes over one.
 std::vector<SaveSlot> saveSlots;
-std::vector<Ref<ISaveable>> saveables;
+std::vector<Registration> saveables;
 int currentSaveSlot = 0;
 bool isInitialised = false;
 bool isDataLoaded = false;
@@ -44,11 +51,16 @@ bool CheckSlot(int slot) {
   return isValid;
 }
 
-/// Registers the saveable for every later sync.
-SaveFields Enlist(Ref<ISaveable> saveable) {
-  SaveFields fields(saveable->Id());
-  saveable->ListSaveFields(fields);
-  ListExtensions::SafeAdd(saveables, saveable);
+void Register(Ref<ISaveable> saveable) {
+  if (std::ranges::count(saveables, saveable, &Registration::saveable) > 0) return;
+  const Ref<Component> component = saveable.As<Component>();
+  const auto memory = component ? component->weak_from_this().lock() : nullptr;
+  saveables.push_back({saveable, std::dynamic_pointer_cast<ISaveable>(memory)});
+}
+
+SaveFields FieldsOf(ISaveable& saveable) {
+  SaveFields fields(saveable.Id());
+  saveable.ListSaveFields(fields);
   return fields;
 }
 
@@ -69,9 +81,8 @@ bool LoadField(const SaveFields::Field& field, const SaveSlot& slot) {
   return true;
 }
 
-bool SaveNow(Ref<ISaveable> saveable) {
-  if (!saveable || !CheckSlot(currentSaveSlot)) return false;
-  const SaveFields fields = Enlist(saveable);
+void CopyToCurrentSlot(ISaveable& saveable) {
+  const SaveFields fields = FieldsOf(saveable);
   for (const SaveFields::Field& field : fields.All()) {
     Json value = field.type.Write(field.value);
     if (value.is_null()) {
@@ -80,13 +91,20 @@ bool SaveNow(Ref<ISaveable> saveable) {
       saveSlots[currentSaveSlot].saveData.data[field.property] = std::move(value);
     }
   }
-  return true;
+}
+
+void SaveAllRegistered() {
+  for (const auto& [saveable, pinned] : std::vector(saveables)) {
+    // One that fails must not cost the others their progress.
+    ISaveable* target = saveable ? saveable.Get() : pinned.get();
+    if (target) Guarded([&] { CopyToCurrentSlot(*target); });
+  }
+  std::erase_if(saveables, [](const Registration& entry) { return !entry.saveable; });
 }
 
 Task<> Sync() {
   if (!isDataLoaded) co_return;
-  std::erase(saveables, Ref<ISaveable>());
-  CollectionExtensions::ForEach(saveables, SaveNow);
+  SaveAllRegistered();
 
   std::vector<Task<bool>> writes;
   for (const SaveSlot& slot : saveSlots) {
@@ -110,6 +128,7 @@ Task<> Initialize() {
   Log::Info("{} Initializing...", kTag);
   co_await LoadAllSlots();
   AppLifecycleHandler::OnAppPaused.Subscribe(SyncSaveData);
+  FrameLoop::Add(Phase::Shutdown, [] { saveables.clear(); });
   isInitialised = true;
 }
 
@@ -119,7 +138,8 @@ Task<bool> Load(Ref<ISaveable> saveable, int slot) {
   co_await UntilInitialised();
   if (!saveable || !CheckSlot(slot)) co_return false;
   currentSaveSlot = slot;
-  const SaveFields fields = Enlist(saveable);
+  Register(saveable);
+  const SaveFields fields = FieldsOf(*saveable);
   bool isAnySet = false;
   for (const SaveFields::Field& field : fields.All()) isAnySet |= LoadField(field, saveSlots[slot]);
   co_return isAnySet;
@@ -127,7 +147,10 @@ Task<bool> Load(Ref<ISaveable> saveable, int slot) {
 
 Task<bool> Save(Ref<ISaveable> saveable) {
   co_await UntilInitialised();
-  co_return SaveNow(saveable);
+  if (!saveable || !CheckSlot(currentSaveSlot)) co_return false;
+  Register(saveable);
+  CopyToCurrentSlot(*saveable);
+  co_return true;
 }
 
 void SyncSaveData() {
