@@ -38,6 +38,10 @@ void RawImage::SetUvRect(Rect uvRect) {
   if (std::exchange(_uvRect, uvRect) != uvRect) MarkMeshDirty();
 }
 
+std::shared_ptr<Texture> RawImage::TextureFor(float pixelsPerUnit) {
+  return texture ? texture->SharpAt(GetRect().Size() / _uvRect.Size() * pixelsPerUnit) : nullptr;
+}
+
 void RawImage::BuildMesh(UiMesh& mesh) { mesh.AddQuad(GetRect().LocalRect(), _uvRect); }
 
 void MeshGraphic::SetMesh(UiMesh mesh) {

@@ -58,7 +58,7 @@ class RawImage : public Graphic {
   Rect UvRect() const { return _uvRect; }
   void SetUvRect(Rect uvRect);
 
-  std::shared_ptr<Texture> TextureFor(float) override { return texture; }
+  std::shared_ptr<Texture> TextureFor(float pixelsPerUnit) override;
 
   std::shared_ptr<Texture> texture;
 

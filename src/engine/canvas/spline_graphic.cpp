@@ -48,18 +48,26 @@ class MeasuredLine {
 /// Adds a stretch of the line with round ends, as rows of four vertices across it.
 void AddStroke(UiMesh& mesh, const MeasuredLine& line, float from, float to, float radius) {
   const float cap = std::min(radius, (to - from) / 2);
-  const int rows = std::max(CeilToInt((to - from) / 2), 2);
+  const int rows = std::max(CeilToInt((to - from) / 2), 12);
   for (int row = 0; row <= rows; ++row) {
-    const float distance = Lerp(from, to, static_cast<float>(row) / rows);
+    // Rows crowd towards the ends, where the outline turns.
+    const float distance = Lerp(from, to, 0.5F - 0.5F * std::cos(kPi * row / rows));
     const float intoCap = 1 - Clamp01(std::min(distance - from, to - distance) / cap);
     const float half = radius * std::sqrt(1 - intoCap * intoCap);
     const Vec2 ahead = Normalized(line.At(distance + 1) - line.At(distance - 1));
+    const float past = distance * 2 < from + to ? -intoCap : intoCap;
 
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const float side : {-half - kFringe, -half, half, half + kFringe}) {
-      mesh.vertices.push_back({line.At(distance) + Vec2(-ahead.y, ahead.x) * side, Vec2(0),
-                               kWhite.WithAlpha(std::abs(side) > half ? 0 : 1)});
-    }
+    const auto add = [&](float side, float fringe) {
+      const Vec2 across = Vec2(-ahead.y, ahead.x) * side;
+      const Vec2 outwards = across * (half / radius) + ahead * past;
+      mesh.vertices.push_back({line.At(distance) + across * half + outwards * fringe, Vec2(0),
+                               kWhite.WithAlpha(fringe > 0 ? 0 : 1)});
+    };
+    add(-1, kFringe);
+    add(-1, 0);
+    add(1, 0);
+    add(1, kFringe);
     for (std::uint32_t i = first; row > 0 && i < first + 3; ++i) {
       mesh.indices.insert(mesh.indices.end(), {i - 4, i - 3, i + 1, i + 1, i, i - 4});
     }

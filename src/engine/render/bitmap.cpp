@@ -15,7 +15,9 @@ namespace {
 
 /// A larger SVG is drawn in strips, side by side on several threads.
 constexpr int kPixelsPerStrip = 60'000;
-constexpr int kMaxStrips = 12;
+
+/// Each strip has to read the whole file, so more than this gain little.
+constexpr int kMaxStrips = 6;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -71,7 +73,8 @@ Bitmap DrawSvgStrip(std::string_view svg, Vec2 viewBox, Vec2Int size, int top, i
 Bitmap Bitmap::FromPng(std::string_view bytes) { return Decode(bytes, IMG_LoadPNG_RW); }
 
 Bitmap Bitmap::FromSvg(std::string_view text, Vec2Int size) {
-  const int count = std::min({size.x * size.y / kPixelsPerStrip, kMaxStrips, size.y});
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  const int count = std::min({size.x * size.y / kPixelsPerStrip, kMaxStrips, cores, size.y});
   const std::optional<Vec2> viewBox = count > 1 ? PlainViewBox(text) : std::nullopt;
   const bool fillsSize = viewBox && std::abs(size.x * viewBox->y / viewBox->x - size.y) < 2;
   if (!fillsSize) return DrawSvg(text, size);

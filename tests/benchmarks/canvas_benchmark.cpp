@@ -1,0 +1,21 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/render/bitmap.h"
+#include "engine/scene/content.h"
+
+namespace sandfin {
+namespace {
+
+/// The wait when a full-screen picture is first drawn: in one piece (0) and in strips (1).
+void RasteriseBackground(benchmark::State& state, const char* path) {
+  const std::string svg = Content::ReadFile(path);
+  const Vec2Int size = Vec2Int(1680, 720) * static_cast<int>(state.range());
+  for (auto _ : state) benchmark::DoNotOptimize(Bitmap::FromSvg(svg, size));
+}
+BENCHMARK_CAPTURE(RasteriseBackground, map, "art/backgrounds/map_region_1.svg")
+    ->DenseRange(0, 1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sandfin
