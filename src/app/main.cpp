@@ -4,11 +4,13 @@
 
 #include "app/command_line.h"
 #include "app/registration.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/reader.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
+#include "engine/platform/vibration.h"
 #include "engine/platform/window.h"
 #include "engine/scene/frame_loop.h"
 
@@ -38,6 +40,8 @@ int Play(const LaunchSettings& launch, bool isFullscreen) {
   launch.Apply();
   const std::string firstScene = launch.FirstScene();
   Window::Open({.title = "Sandfin", .size = launch.size, .isFullscreen = isFullscreen});
+  AudioDevice::Open();
+  VibrationMotor::OpenDevice();
   Random() = RandomSequence(std::random_device()());
   RegisterApp();
 

@@ -14,6 +14,8 @@ void RegisterEngine() {
   RegisterText();
   RegisterRender();
   RegisterParticles();
+  RegisterOnline();
+  RegisterAudio();
 }
 
 }  // namespace sandfin

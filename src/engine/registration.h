@@ -6,6 +6,8 @@ namespace sandfin {
 void RegisterEngine();
 
 // One for each folder.
+void RegisterAudio();
+void RegisterOnline();
 void RegisterScene();
 void RegisterPhysics();
 void RegisterAnimation();

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <future>
+
+#include "engine/scene/content.h"
+
+namespace sandfin {
+
+/// A mono or stereo sound. Loading one reads only the head of its file; while a device is open, the
+/// rest is decoded on another thread, so that even a long tune never holds up a frame.
+class AudioClip final : public Asset {
+ public:
+  /// Throws `DataError`.
+  static std::shared_ptr<AudioClip> Load(const std::string& path);
+
+  /// A clip of these interleaved samples.
+  static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples,
+                                           int channels, int frequency);
+  ~AudioClip() override;
+
+  /// Samples in each channel.
+  std::size_t Frames() const { return _frames; }
+  int Channels() const { return _channels; }
+  int Frequency() const { return _frequency; }
+
+  /// In seconds.
+  float Length() const { return static_cast<float>(_frames) / static_cast<float>(_frequency); }
+
+  /// All the samples, interleaved. A file is decoded inside the call.
+  std::vector<float> ReadSamples() const;
+
+  std::size_t MemorySize() const override;
+  std::string FormatName() const override;
+
+ private:
+  friend class Voice;
+
+  /// The device's copy of the sound; 0 while that is still being decoded.
+  unsigned DeviceBuffer();
+  void StartDecoding();
+
+  std::filesystem::path _file;
+  std::vector<float> _samples;  ///< Only of a clip without a file.
+  std::size_t _frames = 0;
+  int _channels = 1;
+  int _frequency = 1;
+  std::future<std::vector<std::int16_t>> _decoding;
+  unsigned _buffer = 0;
+};
+
+}  // namespace sandfin
