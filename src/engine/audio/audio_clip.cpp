@@ -40,7 +40,8 @@ std::vector<std::int16_t> DecodeTo16Bits(const std::filesystem::path& path, std:
   std::vector<std::int16_t> samples(count);
   auto next = samples.begin();
   Decode(path, count, [&](std::span<const float> block) {
-    for (const float sample : block) *next++ = static_cast<std::int16_t>(Clamp(sample, -1, 1) * 32767);
+    for (const float sample : block)
+      *next++ = static_cast<std::int16_t>(Clamp(sample, -1, 1) * 32767);
   });
   return samples;
 }
@@ -49,8 +50,8 @@ template <class Sample>
 ALuint Upload(const std::vector<Sample>& samples, ALenum format, int frequency) {
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(Sample)),
-               frequency);
+  alBufferData(buffer, format, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(Sample)), frequency);
   return buffer;
 }
 

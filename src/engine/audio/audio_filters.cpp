@@ -9,7 +9,8 @@ enum class Pass { Low, High };
 void Cut(Signal& signal, const CutoffSettings& settings, Pass pass) {
   const double share = Clamp(settings.cutoffFrequency / signal.frequency, 1e-4F, 0.49F);
   const double angle = 2 * std::numbers::pi * share;
-  const double damping = std::sin(angle) / (std::numbers::sqrt2 * Clamp(settings.resonanceQ, 1, 10));
+  const double damping =
+      std::sin(angle) / (std::numbers::sqrt2 * Clamp(settings.resonanceQ, 1, 10));
   const double scale = 1 / (1 + damping);
   const double middle = (pass == Pass::Low ? 1 : -1) * scale - std::cos(angle) * scale;
   const double outer = std::abs(middle) / 2;
@@ -41,15 +42,38 @@ float Earlier(const Signal& signal, std::size_t index, float frames) {
 }  // namespace
 
 void ReverbSettings::Describe(Type<ReverbSettings>& type) {
-  type.Field("preset", &ReverbSettings::preset).Field("dryLevel", &ReverbSettings::dryLevel).Field("room", &ReverbSettings::room).Field("roomHF", &ReverbSettings::roomHF).Field("roomLF", &ReverbSettings::roomLF).Field("decayTime", &ReverbSettings::decayTime).Field("decayHFRatio", &ReverbSettings::decayHFRatio).Field("reflectionsLevel", &ReverbSettings::reflectionsLevel).Field("reflectionsDelay", &ReverbSettings::reflectionsDelay).Field("reverbLevel", &ReverbSettings::reverbLevel).Field("reverbDelay", &ReverbSettings::reverbDelay).Field("diffusion", &ReverbSettings::diffusion).Field("density", &ReverbSettings::density).Field("hfReference", &ReverbSettings::hfReference).Field("lfReference", &ReverbSettings::lfReference);
+  type.Field("preset", &ReverbSettings::preset)
+      .Field("dryLevel", &ReverbSettings::dryLevel)
+      .Field("room", &ReverbSettings::room)
+      .Field("roomHF", &ReverbSettings::roomHF)
+      .Field("roomLF", &ReverbSettings::roomLF)
+      .Field("decayTime", &ReverbSettings::decayTime)
+      .Field("decayHFRatio", &ReverbSettings::decayHFRatio)
+      .Field("reflectionsLevel", &ReverbSettings::reflectionsLevel)
+      .Field("reflectionsDelay", &ReverbSettings::reflectionsDelay)
+      .Field("reverbLevel", &ReverbSettings::reverbLevel)
+      .Field("reverbDelay", &ReverbSettings::reverbDelay)
+      .Field("diffusion", &ReverbSettings::diffusion)
+      .Field("density", &ReverbSettings::density)
+      .Field("hfReference", &ReverbSettings::hfReference)
+      .Field("lfReference", &ReverbSettings::lfReference);
 }
 
 void EchoSettings::Describe(Type<EchoSettings>& type) {
-  type.Field("delay", &EchoSettings::delay).Field("decayRatio", &EchoSettings::decayRatio).Field("dryMix", &EchoSettings::dryMix).Field("wetMix", &EchoSettings::wetMix);
+  type.Field("delay", &EchoSettings::delay)
+      .Field("decayRatio", &EchoSettings::decayRatio)
+      .Field("dryMix", &EchoSettings::dryMix)
+      .Field("wetMix", &EchoSettings::wetMix);
 }
 
 void ChorusSettings::Describe(Type<ChorusSettings>& type) {
-  type.Field("dryMix", &ChorusSettings::dryMix).Field("wetMix1", &ChorusSettings::wetMix1).Field("wetMix2", &ChorusSettings::wetMix2).Field("wetMix3", &ChorusSettings::wetMix3).Field("delay", &ChorusSettings::delay).Field("rate", &ChorusSettings::rate).Field("depth", &ChorusSettings::depth);
+  type.Field("dryMix", &ChorusSettings::dryMix)
+      .Field("wetMix1", &ChorusSettings::wetMix1)
+      .Field("wetMix2", &ChorusSettings::wetMix2)
+      .Field("wetMix3", &ChorusSettings::wetMix3)
+      .Field("delay", &ChorusSettings::delay)
+      .Field("rate", &ChorusSettings::rate)
+      .Field("depth", &ChorusSettings::depth);
 }
 
 void DistortionSettings::Describe(Type<DistortionSettings>& type) {
@@ -57,7 +81,8 @@ void DistortionSettings::Describe(Type<DistortionSettings>& type) {
 }
 
 void CutoffSettings::Describe(Type<CutoffSettings>& type) {
-  type.Field("cutoffFrequency", &CutoffSettings::cutoffFrequency).Field("resonanceQ", &CutoffSettings::resonanceQ);
+  type.Field("cutoffFrequency", &CutoffSettings::cutoffFrequency)
+      .Field("resonanceQ", &CutoffSettings::resonanceQ);
 }
 
 void AudioEchoFilter::Process(Signal& signal) const {

@@ -79,7 +79,8 @@ Task<Json> Account::Post(const std::string& path, const Json& body) const {
 Task<Json> Account::Call(std::string path, std::optional<std::string> body) const {
   if (_address.empty()) throw HttpError({.error = "The service has no address"});
   if (!Network::IsConfidential(_address)) throw HttpError({.error = _address + " is not https"});
-  HttpRequest request{.url = _address + path, .maxBytes = kMaxAnswerBytes, .followsRedirects = false};
+  HttpRequest request{
+      .url = _address + path, .maxBytes = kMaxAnswerBytes, .followsRedirects = false};
   if (body) request.PostJson(*body);
   if (UserId()) request.headers.emplace_back("Authorization", "Bearer " + _token);
   try {

@@ -29,7 +29,8 @@ class Account {
   Task<std::string> SignInAnonymously();
 
   /// Calls the service, as the user if there is one, and gives the object that it answers. These
-  /// throw `AuthenticationError`, `HttpError` and `DataError`, whose messages never quote an answer.
+  /// throw `AuthenticationError`, `HttpError` and `DataError`, whose messages never quote an
+  /// answer.
   Task<Json> Get(const std::string& path) const;
   Task<Json> Post(const std::string& path, const Json& body) const;
 

@@ -28,7 +28,8 @@ Task<std::string> FetchIdentityToken() {
 }
 
 Task<Json> ReadDocument(std::string collection, std::string document) {
-  const std::string path = Format("/documents/{}/{}", EscapeForUrl(collection), EscapeForUrl(document));
+  const std::string path =
+      Format("/documents/{}/{}", EscapeForUrl(collection), EscapeForUrl(document));
   try {
     Json answer = co_await DefaultAccount().Get(path);
     if (!answer["fields"].is_object()) throw DataError("The answer has no object \"fields\"");

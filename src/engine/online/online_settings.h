@@ -4,7 +4,8 @@
 
 namespace sandfin {
 
-/// The addresses of the outside services; see docs/online.md. An empty one switches its service off.
+/// The addresses of the outside services; see docs/online.md. An empty one switches its service
+/// off.
 class OnlineSettings final : public Asset {
  public:
   static void Describe(Type<OnlineSettings>& type);

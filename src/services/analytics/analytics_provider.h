@@ -10,12 +10,14 @@ class IAnalyticsProvider {
   virtual ~IAnalyticsProvider() = default;
 
   virtual void Initialize() = 0;
-  virtual void SendCustomEvent(const std::string& eventID, const std::optional<EventData>& eventData,
+  virtual void SendCustomEvent(const std::string& eventID,
+                               const std::optional<EventData>& eventData,
                                std::optional<float> floatValue) = 0;
   virtual bool SendIAPEvent(const std::string& store, const std::string& currency, float amount,
                             const std::string& itemID, const std::string& category) = 0;
   virtual bool TrackProgression(eTrackingProgress trackingProgress, const std::string& environment,
-                                const std::string& stage, const std::optional<std::string>& strValue,
+                                const std::string& stage,
+                                const std::optional<std::string>& strValue,
                                 std::optional<float> floatValue) = 0;
 };
 

@@ -46,8 +46,11 @@ void BackendAnalytics::SendCustomEvent(const std::string& eventID,
 bool BackendAnalytics::SendIAPEvent(const std::string& store, const std::string& currency,
                                     float amount, const std::string& itemID,
                                     const std::string& category) {
-  LogEvent("iap_purchase", {{"store", store}, {"currency", currency}, {"value", ToJson(amount)},
-                            {"item_id", itemID}, {"category", category}});
+  LogEvent("iap_purchase", {{"store", store},
+                            {"currency", currency},
+                            {"value", ToJson(amount)},
+                            {"item_id", itemID},
+                            {"category", category}});
   return true;
 }
 

@@ -36,8 +36,12 @@ void EventSdkAnalytics::SendCustomEvent(const std::string& eventID,
 bool EventSdkAnalytics::SendIAPEvent(const std::string& store, const std::string& currency,
                                      float amount, const std::string& itemID,
                                      const std::string& category) {
-  _log.Append({{"kind", "purchase"}, {"store", store}, {"currency", currency},
-               {"amount", ToJson(amount)}, {"item", itemID}, {"category", category}});
+  _log.Append({{"kind", "purchase"},
+               {"store", store},
+               {"currency", currency},
+               {"amount", ToJson(amount)},
+               {"item", itemID},
+               {"category", category}});
   return true;
 }
 
@@ -45,8 +49,10 @@ bool EventSdkAnalytics::TrackProgression(eTrackingProgress trackingProgress,
                                          const std::string& environment, const std::string& stage,
                                          const std::optional<std::string>& strValue,
                                          std::optional<float> floatValue) {
-  const Json event = {{"kind", "progression"}, {"type", ProgressionType(trackingProgress)},
-                      {"environment", environment}, {"stage", stage}};
+  const Json event = {{"kind", "progression"},
+                      {"type", ProgressionType(trackingProgress)},
+                      {"environment", environment},
+                      {"stage", stage}};
   _log.Append(WithValue(event, strValue, floatValue));
   return true;
 }

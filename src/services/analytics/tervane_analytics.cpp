@@ -21,7 +21,8 @@ bool isInitialised = false;
 
 /// Whether any provider took the event; all of them are given it.
 bool SendToAll(const std::function<bool(IAnalyticsProvider&)>& send) {
-  return std::ranges::count_if(providers, [&](const auto& provider) { return send(*provider); }) > 0;
+  return std::ranges::count_if(providers, [&](const auto& provider) { return send(*provider); }) >
+         0;
 }
 
 }  // namespace
@@ -93,10 +94,11 @@ bool TervaneAnalytics::TrackProgression(eTrackingProgress trackingProgress,
   const bool wasTaken = SendToAll([&](IAnalyticsProvider& provider) {
     return provider.TrackProgression(trackingProgress, environment, stage, strValue, floatValue);
   });
-  Log::Info("{0} TrackProgression. progressionType={1}, environment={2}, stage={3}, strValue={4}, "
-            "floatValue={5}",
-            kLogTag, trackingProgress, environment, stage, strValue.value_or(""),
-            floatValue ? ToText(*floatValue) : "");
+  Log::Info(
+      "{0} TrackProgression. progressionType={1}, environment={2}, stage={3}, strValue={4}, "
+      "floatValue={5}",
+      kLogTag, trackingProgress, environment, stage, strValue.value_or(""),
+      floatValue ? ToText(*floatValue) : "");
   return wasTaken;
 }
 
@@ -116,7 +118,7 @@ void TervaneAnalytics::OnFirstLaunch(DateTime installDate) {
       {"operating_system", device.operatingSystem},
       {"graphics_device", graphics.name},
       {"system_memory_mb", device.memoryMegabytes},
-      {"graphics_memory_mb", graphics.memoryMegabytes},
+      {"graphics_memory_mb", graphics.memoryMb},
       {"processor", device.processorType},
       {"processor_count", device.processorCount},
       {"screen_resolution", Format("{0}x{1}", Display::Size().x, Display::Size().y)},
@@ -127,8 +129,8 @@ void TervaneAnalytics::OnFirstLaunch(DateTime installDate) {
 }
 
 void TervaneAnalytics::OnSessionEnd(float sessionTime, float totalSessionTime) {
-  SendCustomEvent("session_time",
-                  EventData{{"session_time", sessionTime}, {"total_session_time", totalSessionTime}});
+  SendCustomEvent("session_time", EventData{{"session_time", sessionTime},
+                                            {"total_session_time", totalSessionTime}});
 }
 
 }  // namespace sandfin

@@ -12,7 +12,9 @@ class InternetCheckFacade final : public InitialisationObject {
 
   static bool _pIsOnline();
   static float _pOnlineDurationSecs() { return _pIsOnline() ? _pCurrentOnlineStatusDuration() : 0; }
-  static float _pOfflineDurationSecs() { return _pIsOnline() ? 0 : _pCurrentOnlineStatusDuration(); }
+  static float _pOfflineDurationSecs() {
+    return _pIsOnline() ? 0 : _pCurrentOnlineStatusDuration();
+  }
   static void RequestInternetCheck(const std::function<void()>& onComplete = nullptr);
 
   /// Raised by the read that notices a change.

@@ -13,8 +13,9 @@ Task<bool> Save(std::string key, std::string json) {
     Log::Info("[TervaneCloudSave]  Successfully saved {} to Cloud.", key);
     co_return true;
   } catch (const std::exception& error) {
-    Log::Error("[TervaneCloudSave]  Failed to save {} to Cloud, falling back to PreferenceStore: {}",
-               key, error.what());
+    Log::Error(
+        "[TervaneCloudSave]  Failed to save {} to Cloud, falling back to PreferenceStore: {}", key,
+        error.what());
     co_return false;
   }
 }

@@ -28,7 +28,8 @@ Task<> InTime(Task<> step) {
 
 Task<bool> Attempt(int attempt) {
   try {
-    Log::Info("{0} [Attempt {1}/{2}] Initializing the online services...", kLogTag, attempt, kAttempts);
+    Log::Info("{0} [Attempt {1}/{2}] Initializing the online services...", kLogTag, attempt,
+              kAttempts);
     co_await InTime(CloudStore::Initialise());
     Log::Info("[TervaneServices]  The online services are initialized.");
     if (CloudStore::PlayerAccount().UserId()) {

@@ -23,7 +23,8 @@ const std::pair<ePresetType, TervaneHaptics::Pattern> kPatterns[] = {
     {RigidImpact, {{0, 0.04F}, {1, 1}}},
     {SoftImpact, {{0, 0.16F}, {0.156F, 0.156F}}},
     {Success, {{0, 0.04F, 0.08F, 0.24F}, {0, 0.157F, 0, 1}}},
-    {Failure, {{0, 0.08F, 0.12F, 0.2F, 0.24F, 0.4F, 0.44F, 0.48F}, {0, 0.47F, 0, 0.47F, 0, 1, 0, 0.157F}}},
+    {Failure,
+     {{0, 0.08F, 0.12F, 0.2F, 0.24F, 0.4F, 0.44F, 0.48F}, {0, 0.47F, 0, 0.47F, 0, 1, 0, 0.157F}}},
     {Warning, {{0, 0.12F, 0.24F, 0.28F}, {0, 1, 0, 0.47F}}},
 };
 
@@ -39,7 +40,9 @@ bool isLoopingEnabledByUser = false;
 bool isPlaybackLooping = false;
 Task<> playbackFinishedTimer;
 
-bool IsVersionSupported() { return VibrationMotor::Current().apiLevel > kNewestUnsupportedApiLevel; }
+bool IsVersionSupported() {
+  return VibrationMotor::Current().apiLevel > kNewestUnsupportedApiLevel;
+}
 
 void HandleFinishedPlayback() {
   lastSeekTime = 0;
@@ -69,14 +72,18 @@ bool TervaneHaptics::Initialize() {
   _hapticsEnabled = Preferences::Has(kSwitchKey) ? Preferences::GetInt(kSwitchKey) == 1
                                                  : ProjectSettings::Instance()->enableHaptics;
   _outputLevel = ProjectSettings::Instance()->hapticsOutputLevel;
-  for (const char* name : {"haptics-emphasis-template", "haptics-constant-template", kPatternTemplate}) {
-    if (!Resources::LoadText(name)) throw DataError(Format("The resource \"{}\" is missing.", name));
+  for (const char* name :
+       {"haptics-emphasis-template", "haptics-constant-template", kPatternTemplate}) {
+    if (!Resources::LoadText(name))
+      throw DataError(Format("The resource \"{}\" is missing.", name));
   }
-  for (const auto& [type, pattern] : kPatterns) presets[type] = {type, pattern.time, pattern.ToClip()};
+  for (const auto& [type, pattern] : kPatterns)
+    presets[type] = {type, pattern.time, pattern.ToClip()};
 
   if (IsVersionSupported()) {
     TervaneHapticsNative::Initialize();
-    deviceMeetsAdvancedRequirements = TervaneHapticsNative::DeviceMeetsMinimumPlatformRequirements();
+    deviceMeetsAdvancedRequirements =
+        TervaneHapticsNative::DeviceMeetsMinimumPlatformRequirements();
   }
   isInitialized = true;
   return deviceMeetsAdvancedRequirements;

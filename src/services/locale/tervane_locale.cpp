@@ -58,7 +58,9 @@ Task<LocationResult> AskDevice(LocationResult result) {
   if (!Location::IsEnabledByUser()) {
     result.Error = "Location services are disabled on this device.";
   } else {
-    const auto isStarting = [] { return Location::CurrentStatus() == Location::Status::Initialising; };
+    const auto isStarting = [] {
+      return Location::CurrentStatus() == Location::Status::Initialising;
+    };
     Location::Start();
     const ScopeExit stop(&Location::Stop);
     co_await WaitWhile(isStarting).OrAfter(kLocationTimeout);
@@ -103,7 +105,8 @@ Task<LocationResult> GetExactLocationAsync() {
       ReadLookup((co_await get("/json")).body, result);
       co_return result;
     } catch (const std::exception& error) {
-      Log::Warning("[TervaneLocale] Exception during the geolocation service's request: {}", error.what());
+      Log::Warning("[TervaneLocale] Exception during the geolocation service's request: {}",
+                   error.what());
     }
   }
   co_return co_await AskDevice(result);

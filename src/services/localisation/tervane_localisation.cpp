@@ -102,7 +102,8 @@ std::string TervaneLocalisation::DetectLanguage(const std::vector<std::string>& 
   Log::Info("{0} Detected System Language: {1}", kLogTag, language);
   const auto entry = LocalisationHelper::LANGUAGE_MAP.find(language);
   if (entry == LocalisationHelper::LANGUAGE_MAP.end()) {
-    Log::Warning("{} System language not found in the localisation map, defaulting to English.", kLogTag);
+    Log::Warning("{} System language not found in the localisation map, defaulting to English.",
+                 kLogTag);
     return kDefaultCode;
   }
   const std::vector<std::string>& codes = entry->second;
@@ -111,7 +112,8 @@ std::string TervaneLocalisation::DetectLanguage(const std::vector<std::string>& 
 }
 
 Task<> TervaneLocalisation::LoadTranslations(std::string code) {
-  if (!co_await TryDownload(std::bind_front(DownloadTranslations, code))) LoadLocalTranslations(code);
+  if (!co_await TryDownload(std::bind_front(DownloadTranslations, code)))
+    LoadLocalTranslations(code);
 }
 
 Task<bool> TervaneLocalisation::DownloadLanguages() {
@@ -143,7 +145,8 @@ Task<bool> TervaneLocalisation::DownloadTranslations(std::string code) {
     Log::Info("{} Successfully downloaded localisation for language '{}'", kLogTag, code);
     co_return true;
   } catch (const std::exception& error) {
-    Log::Error("{0} Unexpected exception during localisation file download: {1}", kLogTag, error.what());
+    Log::Error("{0} Unexpected exception during localisation file download: {1}", kLogTag,
+               error.what());
     co_return false;
   }
 }
