@@ -14,6 +14,7 @@ void RegisterEngine() {
   RegisterText();
   RegisterRender();
   RegisterParticles();
+  RegisterTerrain();
   RegisterOnline();
   RegisterAudio();
 }

@@ -18,5 +18,6 @@ void RegisterRender();
 void RegisterCanvas();
 void RegisterText();
 void RegisterParticles();
+void RegisterTerrain();
 
 }  // namespace sandfin

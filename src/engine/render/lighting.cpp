@@ -66,6 +66,8 @@ Ref<Light> Light::Sun() {
   return found == lights.end() ? nullptr : *found;
 }
 
+Vec3 Light::ToSun() { return Sun() ? -Sun()->GetTransform().Forward() : kUp; }
+
 void Light::OnEnable() { lights.emplace_back(this); }
 
 void Light::OnDisable() { std::erase(lights, Ref(this)); }
@@ -92,7 +94,7 @@ void PublishLighting(const Camera& camera, PropertyBlock& globals) {
   globals.SetVector("_CameraPosition", {camera.GetTransform().Position(), 1});
 
   const Ref<Light> sun = Light::Sun();
-  globals.SetVector("_SunDirection", {sun ? -sun->GetTransform().Forward() : kUp, 0});
+  globals.SetVector("_SunDirection", {Light::ToSun(), 0});
   globals.SetColor("_SunColor", sun ? sun->color * sun->intensity : kWhite * 0.4F);
   PublishPointLights(camera, globals);
 

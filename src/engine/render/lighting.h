@@ -15,6 +15,9 @@ class Light : public Component {
 
   static Ref<Light> Sun();
 
+  /// Straight up when there is no sun.
+  static Vec3 ToSun();
+
   void OnEnable() override;
   void OnDisable() override;
 

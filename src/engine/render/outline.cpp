@@ -25,26 +25,11 @@ void Outline::Describe(Type<Outline>& type) {
 }
 
 void Outline::OnEnable() {
-  Renderer::OnEnable();
+  MeshEffect::OnEnable();
   if (!SharedMaterial()) SetSharedMaterial(Content::Load<Material>("materials/outline.json"));
-  _hulls.clear();
-  for (const Ref<MeshRenderer>& renderer : GetComponentsInChildren<MeshRenderer>(true)) {
-    _hulls.push_back({renderer});
-  }
 }
 
 int Outline::Queue() const { return Material::kTransparentQueue - 1; }
-
-Bounds Outline::WorldBounds() const {
-  Bounds all{GetTransform().Position(), GetTransform().Position()};
-  for (const Hull& hull : _hulls) {
-    if (!hull.renderer || !hull.renderer->IsActiveAndEnabled()) continue;
-    const Bounds bounds = hull.renderer->WorldBounds();
-    all.Include(bounds.min);
-    all.Include(bounds.max);
-  }
-  return all;
-}
 
 void Outline::Draw(const Camera& camera) {
   if (mode == OutlineMode::Disabled || !SharedMaterial()) return;
@@ -52,11 +37,9 @@ void Outline::Draw(const Camera& camera) {
   const float swell = 2 * width / kReferenceHeight;
   properties.SetVector("_Swell", {swell / camera.Aspect(), swell, 0, 0});
 
-  for (Hull& hull : _hulls) {
-    if (!hull.renderer || !hull.renderer->IsActiveAndEnabled()) continue;
-    const Material* material = hull.renderer->SharedMaterial().get();
-    const Mesh* mesh = hull.renderer->PosedMesh();
-    if (!mesh || !material || material->queue >= Material::kTransparentQueue) continue;
+  for (const Ref<MeshRenderer>& renderer : ShownMeshes()) {
+    const Mesh* mesh = renderer->PosedMesh();
+    Hull& hull = _hulls[renderer.Id()];
     if (const std::pair source(mesh->InstanceId(), mesh->Version()); source != hull.source) {
       hull.source = source;
       hull.mesh = std::make_shared<Mesh>(mesh->Data());
@@ -64,7 +47,7 @@ void Outline::Draw(const Camera& camera) {
     }
     Graphics::DrawMesh(
         *hull.mesh, *SharedMaterial(),
-        {.model = hull.renderer->GetTransform().LocalToWorld(), .properties = &properties});
+        {.model = renderer->GetTransform().LocalToWorld(), .properties = &properties});
   }
 }
 

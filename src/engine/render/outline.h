@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_effect.h"
 
 namespace sandfin {
 
@@ -11,11 +11,10 @@ enum class OutlineMode {
 
 /// Draws a rim around the meshes of its object and of its descendants. It counts as a renderer of
 /// its own object, so that object gets visibility notices even when the meshes are on children.
-class Outline : public Renderer {
+class Outline : public MeshEffect {
  public:
   static void Describe(Type<Outline>& type);
 
-  Bounds WorldBounds() const override;
   void Draw(const Camera& camera) override;
   int Queue() const override;
   void OnEnable() override;
@@ -27,12 +26,11 @@ class Outline : public Renderer {
  private:
   /// A mesh with its normals joined across hard edges, so that it swells without cracks.
   struct Hull {
-    Ref<MeshRenderer> renderer;
     std::shared_ptr<Mesh> mesh;
     std::pair<ObjectId, std::uint32_t> source;
   };
 
-  std::vector<Hull> _hulls;
+  std::map<ObjectId, Hull> _hulls;  ///< By renderer.
 };
 
 }  // namespace sandfin

@@ -1,6 +1,7 @@
 #include "engine/registration.h"
 
 #include "engine/core/json.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/lighting.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/model.h"
@@ -15,7 +16,8 @@ namespace sandfin {
 void RegisterRender() {
   RegisterTypes<Material, RenderTexture, PipelineSettings, QualitySettings>();
   RegisterTypes<Camera, Light, Environment, Volume>();
-  RegisterTypes<MeshRenderer, SkinnedMeshRenderer, LineRenderer, TrailRenderer, Outline>();
+  RegisterTypes<MeshRenderer, SkinnedMeshRenderer, LineRenderer, TrailRenderer, Outline,
+                BlobShadow>();
 
   Content::RegisterLoader(TypeOf<Texture>(), Texture::FromFile);
   Content::RegisterLoader(TypeOf<Shader>(), Shader::FromFile);

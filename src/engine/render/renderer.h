@@ -53,6 +53,10 @@ class Renderer : public Component {
   /// Within a queue, higher orders are drawn later whatever their distance.
   int sortingOrder = 0;
 
+ protected:
+  /// The bounds of what has no end.
+  static Bounds Everywhere() { return {Vec3(-1e5F), Vec3(1e5F)}; }
+
  private:
   void SetVisible(bool visible);
 

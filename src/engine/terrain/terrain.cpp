@@ -1,0 +1,120 @@
+#include "engine/terrain/terrain.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/lighting.h"
+#include "engine/render/quality.h"
+#include "engine/terrain/chunk_builder.h"
+
+namespace sandfin {
+namespace {
+
+/// Nothing farther from the camera is drawn: the water has swallowed it by then.
+constexpr float kSight = 90;
+
+/// How far rock and scenery may reach over their square's sides, and how high.
+constexpr float kOverhang = 3;
+constexpr float kHighestScenery = 9;
+
+constexpr float kWallBottom = -2;
+constexpr float kWallTop = 12;
+constexpr float kSeabedThickness = 4;
+
+/// After the solid things that stand on it, and before the shadows that fall on it.
+constexpr int kQueue = 2200;
+
+std::vector<Vec3> WallTriangles(const DistanceField& field) {
+  std::vector<Vec3> corners;
+  for (const std::vector<Vec2>& outline : field.Outlines()) {
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      const Vec2 a = outline[i];
+      const Vec2 b = outline[(i + 1) % outline.size()];
+      const Vec3 quad[] = {{a.x, kWallBottom, a.y},
+                           {a.x, kWallTop, a.y},
+                           {b.x, kWallTop, b.y},
+                           {b.x, kWallBottom, b.y}};
+      for (const int corner : {0, 1, 2, 0, 2, 3}) corners.push_back(quad[corner]);
+    }
+  }
+  return corners;
+}
+
+}  // namespace
+
+void Terrain::Describe(Type<Terrain>& type) {
+  type.Field("layout", &Terrain::_layout).Field("look", &Terrain::_look);
+}
+
+const DistanceField& Terrain::Field() const { return _field ? *_field : _field.emplace(_layout); }
+
+void Terrain::OnFieldsChanged() {
+  _field.reset();
+  _chunks.clear();
+}
+
+void Terrain::OnCreate() {
+  const auto addChild = [&](std::string name) {
+    const Ref<SceneObject> child = SceneObject::Create(std::move(name));
+    child->GetTransform().SetParent(GetTransform());
+    return child;
+  };
+  const Ref<SceneObject> walls = addChild("Walls");
+  walls->tag = "Rock";
+  walls->AddComponent<MeshCollider>()->SetTriangles(WallTriangles(Field()));
+
+  const Rect area = Field().Area();
+  const Ref<BoxCollider> seabed = addChild("Seabed")->AddComponent<BoxCollider>();
+  seabed->SetCenter({area.Center().x, -kSeabedThickness / 2, area.Center().y});
+  seabed->SetSize({area.width, kSeabedThickness, area.height});
+}
+
+Bounds Terrain::WorldBounds() const { return Everywhere(); }
+
+int Terrain::Queue() const { return kQueue; }
+
+void Terrain::Draw(const Camera& camera) {
+  std::vector<const Batch*> batches = BatchesInView(camera);
+  std::ranges::sort(batches, {}, [&](const Batch* batch) {
+    const float depth = camera.WorldToViewportPoint(batch->mesh->LocalBounds().Center()).z;
+    return std::tuple(batch->material->queue, batch->material->InstanceId(), depth);
+  });
+  for (const Batch* batch : batches) Graphics::DrawMesh(*batch->mesh, *batch->material);
+}
+
+std::vector<const Terrain::Batch*> Terrain::BatchesInView(const Camera& camera) {
+  constexpr float kSize = ChunkBuilder::kSize;
+  const Frustum frustum(camera.ViewProjection());
+  const Vec3 eye = camera.GetTransform().Position();
+  const Vec2Int first = glm::floor((Vec2(eye.x, eye.z) - kSight) / kSize);
+  const Vec2Int last = glm::floor((Vec2(eye.x, eye.z) + kSight) / kSize);
+
+  std::vector<const Batch*> batches;
+  for (int z = first.y; z <= last.y; ++z) {
+    for (int x = first.x; x <= last.x; ++x) {
+      const Vec3 corner = Vec3(x, 0, z) * kSize;
+      const Vec3 margin(kOverhang, 0, kOverhang);
+      if (!frustum.Touches(
+              {corner - margin, corner + margin + Vec3(kSize, kHighestScenery, kSize)}))
+        continue;
+      for (const Batch& batch : ChunkAt({x, z})) {
+        if (frustum.Touches(batch.mesh->LocalBounds())) batches.push_back(&batch);
+      }
+    }
+  }
+  return batches;
+}
+
+const std::vector<Terrain::Batch>& Terrain::ChunkAt(Vec2Int place) {
+  const auto [chunk, isNew] = _chunks.try_emplace({place.x, place.y});
+  if (!isNew) return chunk->second;
+  const ChunkBuilder::Recipe recipe{Field(), _look, _layout.seed, Light::ToSun(),
+                                    Quality::Current().decoration};
+  for (auto& [name, geometry] : ChunkBuilder::Build(recipe, place)) {
+    const auto material = Content::Load<Material>("materials/" + name + ".json");
+    if (!material) continue;
+    chunk->second.push_back({material, std::make_shared<Mesh>(std::move(geometry))});
+    chunk->second.back().mesh->SetName("Terrain " + name);
+  }
+  return chunk->second;
+}
+
+}  // namespace sandfin
