@@ -26,7 +26,7 @@ void main() {
   normal = normalize((normal.y < 0.0 ? -normal : normal) + vec3(0.0, 0.6, 0.0));
 #endif
 #ifdef GLOW
-  shine = albedo * (0.86 + 0.14 * normal.y + 0.12 * sin(_Time * 2.0 + world.x * 0.6 + world.z * 0.4));
+  shine = albedo * (1.0 + 0.16 * normal.y + 0.12 * sin(_Time * 2.0 + world.x * 0.6 + world.z * 0.4));
   albedo = vec3(0.0);
 #endif
 #ifdef GOLD

@@ -14,7 +14,7 @@ class BlobShadow : public MeshEffect {
   void Draw(const Camera& camera) override;
   int Queue() const override;
 
-  Color color{0.02F, 0.12F, 0.24F, 0.42F};
+  Color color{0.02F, 0.16F, 0.34F, 0.4F};
 
  private:
   std::map<ObjectId, std::shared_ptr<Texture>> _shapes;  ///< By mesh.

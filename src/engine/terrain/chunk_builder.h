@@ -10,7 +10,7 @@ namespace sandfin {
 /// meet without a seam.
 class ChunkBuilder {
  public:
-  static constexpr int kCells = 6;
+  static constexpr int kCells = 8;
   static constexpr float kCellSize = 1.25F;
   static constexpr float kSize = kCells * kCellSize;
 

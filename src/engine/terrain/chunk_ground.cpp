@@ -113,7 +113,7 @@ ChunkBuilder::Crag ChunkBuilder::CragAt(Vec2Int corner) const {
 
   const float tier = (isUpper ? 1 : 0) + (isOnStep ? 1 : 0);
   if (tier == 0) return {{point.x, -kFootDepth, point.y}, tier};
-  const float height = rise * (1 + kUpperStepShare * (tier - 1)) + random.Range(-0.18F, 0.18F);
+  const float height = rise * (1 + kUpperStepShare * (tier - 1)) + random.Range(-0.28F, 0.28F);
   return {{point.x, height, point.y}, tier};
 }
 
@@ -125,12 +125,13 @@ void ChunkBuilder::AddFacet(const Crag& a, const Crag& b, const Crag& c) {
   const TerrainLook& look = _recipe.look;
   const Vec3 normal = Normalized(glm::cross(b.position - a.position, c.position - a.position));
   const Vec2 middle = Level(a.position + b.position + c.position) / 3.F;
-  const float shade = RandomAt(middle * 8.F, kJitter).Range(0.96F, 1.04F);
+  const float shade = RandomAt(middle * 8.F, kJitter).Range(0.95F, 1.05F);
+  const float growth = Blotches(middle, 5, kGrowth);
+  const Color top = lowest == 1 ? Lerp(look.ledge, look.cliffFoot, 0.25F * growth)
+                                : Lerp(look.plateau, look.plateauPatch, growth);
   const auto vertexAt = [&](const Crag& crag) {
-    const float growth = Blotches(Level(crag.position), 6, kGrowth);
-    Color color = crag.tier == 1 ? Lerp(look.ledge, look.plateau, 0.6F * growth * growth)
-                                 : Lerp(look.plateau, look.plateauPatch, growth);
-    if (lowest != highest) color = crag.tier == lowest ? look.cliffFoot : look.cliffTop;
+    const Color cliff = crag.tier == lowest ? look.cliffFoot : look.cliffTop;
+    const Color color = lowest == highest ? top : cliff;
     return Vertex{crag.position, {}, Color32::From((color * shade).WithAlpha(1)), normal};
   };
   _rock.AddTriangle(vertexAt(a), vertexAt(b), vertexAt(c));
