@@ -130,6 +130,12 @@ const TypeInfo* FindType(std::string_view name) {
   return found == Types().byName.end() ? nullptr : found->second;
 }
 
+std::vector<const TypeInfo*> AllTypes() {
+  std::vector<const TypeInfo*> all;
+  for (const TypeInfo& type : Types().types) all.push_back(&type);
+  return all;
+}
+
 const TypeInfo* FindType(const std::type_info& id) {
   const auto found = Types().byId.find(id);
   return found == Types().byId.end() ? nullptr : found->second;

@@ -80,6 +80,9 @@ class TypeInfo final : public ValueType {
 const TypeInfo* FindType(std::string_view name);
 const TypeInfo* FindType(const std::type_info& id);
 
+/// Every type that has been registered or described so far, in that order.
+std::vector<const TypeInfo*> AllTypes();
+
 /// The address that an object's `TypeInfo` takes as its record.
 inline void* RecordOf(Object& object) { return dynamic_cast<void*>(&object); }
 

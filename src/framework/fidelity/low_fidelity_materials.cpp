@@ -14,10 +14,19 @@ void LowFidelityMaterialLookUp::Describe(Type<LowFidelityMaterialLookUp>& type) 
   type.Field("_rows", &LowFidelityMaterialLookUp::_rows);
 }
 
+void LowFidelityMaterialLookUp::Initialise() {
+  for (const auto& [normal, cheaper] : _rows) {
+    if (normal) _dict.try_emplace(normal->InstanceId(), cheaper);
+  }
+}
+
 std::shared_ptr<Material> LowFidelityMaterialLookUp::GetLowFidelityMaterial(
     const std::shared_ptr<Material>& normal) const {
+  if (!normal) return nullptr;
+  if (_dict.contains(normal->InstanceId())) return _dict.at(normal->InstanceId());
+  // An asset that is not the singleton has only its rows.
   const auto row = std::ranges::find(_rows, normal, &Row::_normalMaterial);
-  return normal && row != _rows.end() ? row->_loFiMaterial : nullptr;
+  return row != _rows.end() ? row->_loFiMaterial : nullptr;
 }
 
 void LowFidelityMaterialSwap::Describe(Type<LowFidelityMaterialSwap>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,10 @@ class LowFidelityMaterialLookUp : public TervaneDataAssetSingleton<LowFidelityMa
   std::shared_ptr<Material> GetLowFidelityMaterial(const std::shared_ptr<Material>& normal) const;
 
  private:
+  void Initialise() override;
+
   std::vector<Row> _rows;
+  std::map<ObjectId, std::shared_ptr<Material>> _dict;
 };
 
 /// When created in low fidelity, gives the renderers of its object cheaper materials.

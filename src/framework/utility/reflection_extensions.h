@@ -4,6 +4,13 @@
 
 #include "engine/core/type.h"
 
+namespace sandfin::AssemblyExtensions {
+
+/// The program is one module, and none of its types can fail to load.
+inline std::vector<const TypeInfo*> GetTypesSafe() { return AllTypes(); }
+
+}  // namespace sandfin::AssemblyExtensions
+
 // Lists seen through their description, for code that does not know their C++ type. Any other
 // value counts as having no elements.
 namespace sandfin::Extensions {
