@@ -2,6 +2,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
+#include "engine/platform/vibration.h"
 #include "engine/render/graphics_info.h"
 #include "engine/render/quality.h"
 #include "framework/fidelity/device_analyser.h"
@@ -37,7 +38,7 @@ std::string SupportsShadows() { return ToText(GraphicsInfo::Query().supportsShad
 std::string SupportsSparseTextures() {
   return ToText(GraphicsInfo::Query().supportsSparseTextures);
 }
-std::string SupportsVibration() { return ToText(false); }
+std::string SupportsVibration() { return ToText(VibrationMotor::Current().run != nullptr); }
 std::string GraphicsDeviceID() { return ToText(GraphicsInfo::Query().deviceId); }
 std::string GraphicsDeviceName() { return GraphicsInfo::Query().name; }
 std::string GraphicsDeviceType() { return ToText(GraphicsInfo::Query().type); }
