@@ -19,7 +19,8 @@ void InternetTime::Describe(Type<InternetTime>& type) {
 
 Ref<InternetTime> InternetTime::_pEnsureInstance() {
   if (_instance) return _instance;
-  if (_dyingInstance || Application::HasQuit()) return _dyingInstance;
+  if (_dyingInstance) return _dyingInstance;
+  if (_dyingInstance.Id() != 0 && Application::HasQuit()) return nullptr;
   return SceneObject::Create("InternetTime (on-demand)")->AddComponent<InternetTime>();
 }
 

@@ -38,7 +38,7 @@ class InternetTime final : public Component, public InitialisationProxy::ITarget
   InitialisationState OnUpdateInitialising() override;
 
  private:
-  /// None only when the app has quit without ever having a clock.
+  /// None only once the app has quit and its clock is gone.
   static Ref<InternetTime> _pEnsureInstance();
   static DateTime DayOf(DateTime time);
 
