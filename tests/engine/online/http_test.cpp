@@ -1,0 +1,114 @@
+#include "engine/online/http.h"
+
+#include "engine/core/json.h"
+#include "engine/online/analytics_log.h"
+#include "engine/online/network.h"
+#include "engine/platform/files.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace sandfin {
+namespace {
+
+using testing::HasSubstr;
+using Answer = LoopbackServer::Answer;
+
+Answer Serve(const LoopbackServer::Request& request) {
+  if (request.path == "/missing") return {.status = 404};
+  if (request.path == "/part") return {"half", 206};
+  if (request.path == "/moved") return {"", 302, {{"Location", "/echo"}, {"X-Old", "1"}}};
+  if (request.path == "/to-file") return {"", 302, {{"Location", "file:///etc/passwd"}}};
+  if (request.path == "/endless")
+    return {.body = std::string(5000, 'x'), .ending = Answer::Ending::NeverEnds};
+  const std::string type = FindHeader(request.headers, "content-type").value_or("");
+  return {request.method + " " + request.body, 200, {{"X-Type", type}}};
+}
+
+class HttpTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Start();
+  }
+
+  static HttpResponse Send(HttpRequest request) {
+    HttpTransfer transfer(std::move(request));
+    EXPECT_TRUE(AwaitNetwork([&] { return transfer.IsDone(); }));
+    return transfer.Response();
+  }
+
+  LoopbackServer server{Serve};
+  const std::string base = server.Address();
+};
+
+TEST_F(HttpTest, GetsPostsAndFollowsRedirects) {
+  HttpRequest form{.url = base + "/echo"};
+  form.PostForm({{"a b", "1&2"}, {"c", ""}});
+  const HttpResponse posted = Send(form);
+  EXPECT_EQ(posted.body, "POST a%20b=1%262&c=");
+  EXPECT_EQ(FindHeader(posted.headers, "X-TYPE"), "application/x-www-form-urlencoded");
+
+  const HttpResponse moved = AwaitResult(Fetch({.url = base + "/moved"}));
+  EXPECT_EQ(moved.body, "GET ");
+  EXPECT_EQ(FindHeader(moved.headers, "X-Old"), std::nullopt);
+  EXPECT_EQ(AwaitResult(Fetch({.url = base + "/part"})).status, 206);
+  EXPECT_THROW(AwaitResult(Fetch({.url = base + "/missing"})), HttpError);
+}
+
+TEST_F(HttpTest, EveryFailureIsAnErrorThatSaysWhy) {
+  const LoopbackServer impostor(Serve, LoopbackServer::Security::SelfSignedTls);
+  const std::pair<HttpRequest, const char*> cases[] = {
+      {{.url = ""}, "no web address"},
+      {{.url = "ftp://127.0.0.1/"}, "no web address"},
+      {{.url = LoopbackServer::RefusingAddress()}, "connect"},
+      {{.url = base + "/missing"}, "404"},
+      {{.url = base + "/to-file"}, "Unsupported protocol"},
+      {{.url = base + "/endless", .maxBytes = 100}, "too long"},
+      {{.url = base + "/endless", .timeoutSeconds = 1}, "Timeout"},
+      {{.url = base, .headers = {{"A", "1\r\nB: 2"}}}, "line break"},
+      {{.url = impostor.Address()}, "certificate"},
+      {{.url = "file:///no/such/file"}, "no file"},
+      {{.url = "jar:file:///app!/assets/../../README.md"}, "no file"},
+  };
+  for (const auto& [request, reason] : cases) EXPECT_THAT(Send(request).error, HasSubstr(reason));
+}
+
+TEST_F(HttpTest, ProgressGrowsWithoutAKnownLength) {
+  const HttpTransfer transfer({.url = base + "/endless"});
+  EXPECT_TRUE(AwaitNetwork([&] { return transfer.Progress() > 0; }));
+  EXPECT_LT(transfer.Progress(), 1);
+  EXPECT_FALSE(transfer.IsDone());
+}
+
+TEST_F(HttpTest, ReadsLocalAndPackagedFiles) {
+  Files::Write(DataFolder() / "a%20b", "local");
+  WriteContent("assets/level", "packaged");
+  EXPECT_EQ(Send({.url = Format("file://{}/a%20b", DataFolder())}).body, "local");
+  EXPECT_EQ(Send({.url = "jar:file:///app!/assets/level"}).body, "packaged");
+}
+
+TEST(NetworkTest, OnlyHttpsAndThisMachineAreConfidential) {
+  EXPECT_TRUE(Network::IsConfidential("https://example.org/game"));
+  EXPECT_TRUE(Network::IsConfidential("http://127.0.0.1:8080"));
+  for (const char* url : {"", "http://example.org", "http://localhost.example.org",
+                          "http://localhost@example.org", "file:///tmp"}) {
+    EXPECT_FALSE(Network::IsConfidential(url)) << url;
+  }
+}
+
+using AnalyticsLogTest = EngineTest;
+
+TEST_F(AnalyticsLogTest, KeepsTheNewestEventsWithinItsCap) {
+  AnalyticsLog log("events");
+  for (int i = 0; i < 700; ++i) log.Append({{"number", i}, {"padding", std::string(1000, 'x')}});
+  int files = 0;
+  for (const auto& file : std::filesystem::directory_iterator(DataFolder() / "analytics")) {
+    EXPECT_LE(file.file_size(), AnalyticsLog::kMaxBytes);
+    ++files;
+  }
+  EXPECT_EQ(files, 2);
+  EXPECT_THAT(Files::Read(DataFolder() / "analytics/events.jsonl"), HasSubstr(R"("number":699)"));
+}
+
+}  // namespace
+}  // namespace sandfin
