@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 
-/// Whole frames of the seabed at 1280x720, while the camera travels along the channel.
+/// Whole frames of the seabed and a HUD at 1280x720, while the camera travels along the channel.
 void SeabedFrame(benchmark::State& state) {
   if (!Window::IsOpen()) Window::Open({.size = Display::Size(), .isOffscreen = true});
   Scenes::Load("Seabed");
