@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "game/data/global_defines.h"
+
+namespace sandfin {
+
+class Camera;
+struct LevelData;
+
+/// All that the game's flow asks of the screens around a level. A call whose screen is not loaded
+/// does nothing.
+namespace Menus {
+
+bool HasScreens();
+Ref<Camera> UiCamera();
+void ShowNoScreen();
+
+/// Makes the buttons work again that a tutorial lesson has switched off.
+void RestoreButtons();
+
+/// Clears the history. The task ends once the loading screen is showing.
+Task<> ShowLoading();
+bool IsLoadingShowing();
+void EndLoading();
+
+void ShowRegionSelect();
+void ConfigureRegionMap(eMapRegion region);
+void ShowRegionMap();
+void ShowLevelStart();
+void ShowFactoid(const LevelData& level);
+
+/// These end when the player has closed what they show.
+Task<> PlayComic(Ref<SceneObject> comicTemplate);
+Task<> ShowNextCallToAction();
+Task<> ShowCallToAction(std::string overlayName);
+
+/// Raised when the player picks a skin or a trail in the shop.
+Event<>& OnShopItemSelected();
+
+}  // namespace Menus
+}  // namespace sandfin
