@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/screens/screen_transition.h"
+
+namespace sandfin {
+
+/// One stack of screens: the current one and its history. A request during a change retargets or
+/// cancels that change, whose own callback is then dropped.
+class ScreenFlow : public Object {
+ public:
+  ScreenFlow();
+
+  /// Makes the flow ready for another use. `_pOnScreenChanged` keeps its subscribers.
+  void Reset();
+
+  void ShowScreen(Ref<ScreenBase> nextScreen, bool doClearHistory, bool doAddCurrentScreenToHistory,
+                  ScreenCallback onComplete = {});
+
+  /// Completes at once, without a change, during a change or with no history.
+  void ShowPreviousScreen(ScreenCallback onComplete = {});
+  void ShowNoScreen(bool doClearHistory, bool doAddCurrentScreenToHistory,
+                    ScreenCallback onComplete = {});
+  void End(ScreenCallback onComplete = {});
+
+  int Id() const { return _screenFlowID; }
+  Ref<ScreenBase> _pCurrentScreen() const;
+  bool _pIsTransitioning() const;
+  ScreenTransition& _pTransitionManager() { return _screenTransition; }
+
+  /// The newest last.
+  const std::vector<Ref<ScreenBase>>& History() const { return _screenHistory; }
+
+  /// The screens and layers that are up in this flow.
+  std::vector<Ref<ScreenBase>> Showing();
+  void NoteShown(ScreenBase& screen);
+
+  Event<> _pOnScreenChanged;
+  Event<> _pOnEnd;
+
+ private:
+  void DoScreenTransition(bool doClearHistory, bool doAddCurrScreenToHistory,
+                          Ref<ScreenBase> nextScreen, ScreenTransition::EOrder order,
+                          ScreenCallback onComplete);
+
+  int _screenFlowID;
+  Ref<ScreenBase> _currentScreen;  ///< None throughout a change.
+  std::vector<Ref<ScreenBase>> _screenHistory;
+  std::vector<Ref<ScreenBase>> _shown;
+  ScreenTransition _screenTransition;
+};
+
+}  // namespace sandfin
