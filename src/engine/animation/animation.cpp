@@ -50,6 +50,12 @@ void Animation::Stop() {
   _mayStartItself = false;
 }
 
+void Animation::Finish() {
+  if (_playing) _playing->time = _playing->speed < 0 ? 0 : _playing->clip->length;
+  Sample();
+  Stop();
+}
+
 void Animation::Rewind(std::string_view name) {
   ClipState* state = State(name);
   if (!state) return;

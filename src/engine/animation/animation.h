@@ -25,6 +25,9 @@ class Animation : public ClipDriver {
 
   /// Leaves the fields as they are, and rewinds. Deactivation also stops.
   void Stop();
+
+  /// Shows the end of the playing clip, without its events, and stops.
+  void Finish();
   void Rewind(std::string_view name = {});
 
   /// Shows the playing clip at its current time.

@@ -1,5 +1,6 @@
 #include "game/level/game_manager.h"
 
+#include "engine/core/sort.h"
 #include "engine/effects/feedback_player.h"
 #include "engine/navigation/nav_grid.h"
 #include "engine/render/volume.h"
@@ -96,7 +97,7 @@ void GameManager::SetUpCampaignLevel() {
   FindLevelData();
   SetUpFog();
   _stages = FindAll<LevelStage>();
-  std::ranges::stable_sort(_stages, {}, &LevelStage::Name);
+  StableSortBy(_stages, &LevelStage::Name);
 
   if (_levelData) {
     _levelObjectives = _levelData->Objectives;
@@ -157,7 +158,7 @@ void GameManager::OnDestroy() {
   if (!IsTheInstance()) return;
   LevelSingleton::OnDestroy();
   EffectPoolManager::ReturnAllPools();
-  TervaneAudio::StopAllLoopingSFX();
+  if (TervaneAudio::Instance) TervaneAudio::StopAllLoopingSFX();
   Hud::CleanUpLetters();
   _allPrey.clear();
   _pIsPaused = false;

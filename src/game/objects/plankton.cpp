@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/light.h"
+#include "engine/render/lighting.h"
 #include "framework/utility/extensions.h"
 #include "game/level/game_manager.h"
 #include "game/prey/prey.h"

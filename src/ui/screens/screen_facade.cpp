@@ -1,5 +1,6 @@
 #include "ui/screens/screen_facade.h"
 
+#include "engine/core/sort.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "framework/utility/collection_extensions.h"
@@ -79,7 +80,7 @@ void ScreenFacade::OnScreenDepthChanged(ScreenBase&) {
 
 void ScreenFacade::RefreshScreenOrder(std::vector<Ref<ScreenBase>> screens) {
   std::erase(screens, nullptr);
-  std::ranges::stable_sort(screens, {}, [](const auto& screen) { return screen->_pDepth(); });
+  StableSortBy(screens, [](const auto& screen) { return screen->_pDepth(); });
   for (int i = 0; i < std::ssize(screens); ++i) screens[i]->GetTransform().SetSiblingIndex(i);
 }
 
@@ -140,7 +141,7 @@ void ScreenFacade::ShowPopupOverlay(Ref<ScreenBase> screen, ScreenCallback onSho
 }
 
 void ScreenFacade::OnScreenChanged() {
-  std::ranges::stable_sort(_activeScreenFlows, {}, [this](const Flow& flow) {
+  StableSortBy(_activeScreenFlows, [this](const Flow& flow) {
     const Ref<ScreenBase> screen = flow->_pCurrentScreen();
     return std::tuple(flow != _mainScreenFlow, !screen, screen ? screen->_pDepth() : 0);
   });

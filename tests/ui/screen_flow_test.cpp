@@ -1,0 +1,218 @@
+#include "ui/screens/screen_flow.h"
+
+#include "engine/core/random.h"
+#include "support/ui_test.h"
+#include "ui/screens/back_button_handler.h"
+
+namespace sandfin {
+namespace {
+
+std::string story;
+std::function<void()> meddle = [] {};
+
+/// Tells when it starts to show (+) and to exit (-), and when it is asked about the back key (?).
+class Probe : public ScreenBase {
+ public:
+  bool handlesBack = false;
+
+ private:
+  void OnShowScreen() override {
+    ScreenBase::OnShowScreen();
+    Tell("+");
+  }
+  void OnExitScreen() override {
+    ScreenBase::OnExitScreen();
+    Tell("-");
+  }
+  void OnDeviceBackButtonPressed(bool& isHandled) override {
+    Tell("?");
+    isHandled = handlesBack;
+  }
+  void Tell(const char* sign) const {
+    story += sign + Name() + " ";
+    meddle();
+  }
+};
+
+class ScreenFlowTest : public UiTest {
+ protected:
+  static constexpr const char* kLayer = R"("_isLayer": true)";
+  static constexpr const char* kInOut = R"("_isShowPreviousScreenWhileTweeningIn": true)";
+
+  /// A screen with the kit's fades, or with other keys of its object.
+  Ref<Probe> Load(const std::string& name, std::string_view fields = "", std::string_view keys = "") {
+    RegisterTypes<Probe>();
+    WriteContent(name + ".json", Format(R"({{"template": "templates/kit/screen.json", {}
+                                            "Probe": {{{}}}}})", keys, fields));
+    const auto screen = facade->LoadScreenTemplate(Content::RequireTemplate(name + ".json")->GetComponent<Probe>());
+    TakeLog("Different Probe singleton already registered!");
+    return screen.As<Probe>();
+  }
+
+  static std::string Story() { return std::exchange(story, {}); }
+
+  std::string Settle() {
+    EXPECT_TRUE(RunUntil([this] {
+      return !facade->_pIsAnyScreenTweening() &&
+             std::ranges::none_of(FindAll<Probe>(), &Probe::_pIsTweening);
+    }));
+    return Story();
+  }
+
+  static std::string Showing() {
+    std::string names;
+    for (const Ref<Probe>& screen : FindAll<Probe>()) names += screen->Name();
+    return names;
+  }
+};
+
+TEST_F(ScreenFlowTest, BothOrdersKeepSharedLayersAndHistoryLeadsBack) {
+  const auto a = Load("A"), b = Load("B"), c = Load("C", kInOut);
+  const auto x = Load("x", kLayer), y = Load("y", kLayer);
+  a->SetLayers(std::vector<Ref<ScreenBase>>{x, y});
+  b->AddLayer(y);
+  facade->ShowScreen(a);
+  Settle();
+
+  facade->ShowScreen(b, false, true, [] { story += "done"; });
+  EXPECT_EQ(Story(), "-A -x ");
+  EXPECT_EQ(Settle(), "+B done");
+
+  facade->ShowScreen("C");
+  EXPECT_EQ(Story(), "+C ");
+  EXPECT_EQ(Settle(), "-B -y ");
+
+  facade->ShowPreviousScreen();
+  EXPECT_EQ(Settle(), "+B +y -C ");
+  facade->ShowPreviousScreen();
+  Settle();
+  EXPECT_EQ(Showing(), "Axy");
+}
+
+TEST_F(ScreenFlowTest, TheFirstStageDoesNotWaitForATweenerThatIsNotBlocking) {
+  const auto slow = Load("Slow", "", R"("ScreenAnimations": {"_isExitScreenAnimBlocking": false},)");
+  facade->ShowScreen(slow);
+  Settle();
+
+  facade->ShowScreen(Load("Next"));
+  Frames();
+
+  EXPECT_EQ(Story(), "-Slow +Next ");
+  EXPECT_TRUE(slow->IsExiting());
+}
+
+TEST_F(ScreenFlowTest, AnAnimatorShowsAndExitsItsScreen) {
+  const auto screen = Load("A", "", R"("ScreenAnimations": null, "Animation": null,
+      "ScreenAnimator": {"_isAutoTweenIn": true, "_isAutoTweenOut": true, "_isAutoTweenOutBlocking": true},
+      "Animator": {"graph": {"parameters": {"SHOW": false},
+        "states": {"Out": "clips/screens/FadeOut.json", "In": "clips/screens/FadeIn.json"},
+        "transitions": [["Out", "In", ["SHOW"], 0.5], ["In", "Out", ["!SHOW"], 0.5]]}},)");
+  for (const bool shows : {true, false}) {
+    shows ? facade->ShowScreen(screen) : facade->ShowNoScreen();
+    Seconds(0.4);
+    EXPECT_TRUE(screen->_pIsTweening());
+    Seconds(0.2);
+    EXPECT_FALSE(screen->_pIsTweening());
+    EXPECT_EQ(screen->_pIsShowing(), shows);
+  }
+}
+
+TEST_F(ScreenFlowTest, AnInterruptedChangeLeavesExactlyTheNewScreenAndItsLayers) {
+  const auto a = Load("A"), b = Load("B"), c = Load("C", kInOut), d = Load("D");
+  const auto header = Load("h", kLayer);
+  a->AddLayer(header);
+  b->AddLayer(header);
+  const auto fromA = [&](const std::function<void()>& interrupt) {
+    facade->ShowScreen(a);
+    Settle();
+    interrupt();
+    Settle();
+    return Showing();
+  };
+
+  EXPECT_EQ(fromA([&] {
+              a->EndFlow([] { ADD_FAILURE() << "a retargeted request's callback is dropped"; });
+              facade->ShowScreen(b);
+            }),
+            "Bh");
+  EXPECT_EQ(fromA([&] {
+              facade->ShowScreen(b);
+              ASSERT_TRUE(RunUntil([&] { return b->_pIsShowing(); }));
+              facade->ShowScreen(d);
+            }),
+            "D");
+  EXPECT_EQ(fromA([&] {
+              facade->ShowScreen(c);
+              facade->ShowScreen(d);
+            }),
+            "D");
+}
+
+TEST_F(ScreenFlowTest, PopUpsStackByDepthAndOnlyTheTopOneGetsTheBackKey) {
+  const auto main = Load("Main");
+  const auto high = Load("High", R"("_guiScreenDepth": 50)"), low = Load("Low", R"("_guiScreenDepth": 30)");
+  const auto hint = Load("hint", kLayer);
+  high->AddLayer(hint);
+  facade->ShowScreen(main);
+  facade->ShowPopupOverlay(high, {}, [] { story += "ended "; });
+  facade->ShowPopupOverlay(low);
+  facade->ShowPopupOverlay(Load("toast", kLayer));
+  facade->ShowPopupOverlay(Load("Surplus"));
+  Settle();
+  EXPECT_EQ(TakeLog("Failed to create new flow"), 1);
+  EXPECT_EQ(facade->_pCurrentLocation(), "Main.Low.High");
+
+  PressBack();
+  high->handlesBack = true;
+  PressBack();
+  BackButtonHandler::BlockBackButton(true, main);
+  PressBack();
+  EXPECT_EQ(Story(), "?High ?hint ?High ");
+
+  high->EndFlow([] { story += "closed"; });
+  EXPECT_EQ(Settle(), "-High -hint ended closed");
+  EXPECT_EQ(facade->_pCurrentScreen(), low);
+}
+
+TEST_F(ScreenFlowTest, RandomRequestsFromAnywhereAlwaysSettleWithNothingStranded) {
+  constexpr const char* kInstant = R"("ScreenAnimations": null,)";
+  const std::vector<Ref<ScreenBase>> screens{Load("A"), Load("B", kInOut), Load("C", "", kInstant),
+                                             Load("D", kInOut, kInstant)};
+  const std::vector<Ref<ScreenBase>> popUps{Load("P"), Load("Q", "", kInstant)};
+  const std::vector<Ref<ScreenBase>> layers{Load("x", kLayer), Load("y", kLayer), Load("z", kLayer, kInstant)};
+  RandomSequence random(1);
+  const auto any = [&](const auto& list) { return list[random.Range(0, static_cast<int>(list.size()))]; };
+  const std::vector<std::function<void()>> requests{
+      [&] { facade->ShowScreen(any(screens), false, true, meddle); },
+      [&] { facade->ShowPreviousScreen(meddle); },
+      [&] { facade->ShowNoScreen(true, false, meddle); },
+      [&] { facade->ShowPopupOverlay(any(popUps), meddle, meddle); },
+      [&] {
+        if (const auto popUp = any(popUps); popUp->_pIsShowing()) popUp->EndFlow(meddle);
+      },
+      [&] { any(screens)->AddLayer(any(layers)); },
+      [&] { any(screens)->RemoveLayer(any(layers)); },
+  };
+  int meddlingLeft = 0;
+  meddle = [&] {
+    if (random.Value() < 0.3F && meddlingLeft-- > 0) any(requests)();
+  };
+
+  for (int round = 0; round < 400; ++round) {
+    for (int i = 0; i < 4; ++i) {
+      meddlingLeft = 3;
+      any(requests)();
+      Frames(random.Range(0, 3) * 5);
+    }
+    const std::string told = Settle();
+    for (const Ref<Probe>& screen : FindAll<Probe>()) {
+      ASSERT_TRUE(facade->FindActiveScreen([&](ScreenBase& s) { return &s == screen.Get(); }))
+          << screen->Name() << " is stranded in round " << round << " after " << told;
+    }
+    TakeLog("Can only cancel transition in IN stage!");
+  }
+  meddle = [] {};
+}
+
+}  // namespace
+}  // namespace sandfin
