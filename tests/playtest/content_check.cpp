@@ -1,0 +1,105 @@
+#include "playtest/content_check.h"
+
+#include <set>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/json.h"
+#include "engine/render/texture.h"
+#include "engine/scene/content.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace sandfin {
+namespace {
+
+/// What the fields that hold names may name.
+struct Names {
+  std::set<std::string> sounds;
+  std::set<std::string> textKeys;
+};
+
+void Require(const std::set<std::string>& names, const Json& value, const char* what,
+             const std::string& place) {
+  if (value != "" && !names.contains(value.get<std::string>())) {
+    Log::Error("{}: there is no {} {}", place, what, WriteJson(value));
+  }
+}
+
+/// Sound ids, text keys and scene names are plain texts to the loader, and are known by their keys.
+void CheckNames(const Json& json, const std::string& path, const Names& names) {
+  if (!json.is_structured()) return;
+  for (const auto& [key, value] : json.items()) {
+    CheckNames(value, path, names);
+    if (!value.is_string()) continue;
+    const std::string place = Format("{}: {}", path, key);
+    if (key == "audioClipId" || key == "_audioGroup") Require(names.sounds, value, "sound", place);
+    if (key.ends_with("Node") || key == "key") Require(names.textKeys, value, "text", place);
+    if (key == "SceneName" && !Scenes::Exists(value.get<std::string>())) {
+      Log::Error("{}: there is no scene {}", place, WriteJson(value));
+    }
+  }
+}
+
+void CollectIds(const Json& json, std::set<std::string>& ids) {
+  if (!json.is_structured()) return;
+  for (const auto& [key, value] : json.items()) {
+    if (key == "id" && value.is_string()) ids.insert(value.get<std::string>());
+    CollectIds(value, ids);
+  }
+}
+
+Names ReadNames(const std::vector<std::string>& jsonPaths) {
+  Names names;
+  const Json texts = Content::ReadJson("resources/localisation.json");
+  for (const auto& [key, text] : texts.at("localisation").items()) names.textKeys.insert(key);
+  for (const std::string& path : jsonPaths) {
+    const Json json = Content::ReadJson(path);
+    if (json.is_object() && json.value("type", "") == "AudioDatabase") CollectIds(json, names.sounds);
+  }
+  return names;
+}
+
+void LoadJson(const std::string& path) {
+  const Json json = Content::ReadJson(path);
+  if (path.starts_with("scenes/")) return World::Discard(*Content::BuildTree(path, /*isScene=*/true));
+  if (json.is_object() && json.contains("type")) {
+    Content::RequireAsset(path, TypeOf<Asset>());
+  } else if (path.starts_with("templates/")) {
+    Content::RequireTemplate(path);
+  } else if (path.starts_with("resources/") && (json.contains("template") || json.contains("children"))) {
+    Content::RequireTemplate(path);
+  }
+}
+
+void Load(const std::string& path) {
+  if (path.ends_with(".json")) return LoadJson(path);
+  if (Content::IsTreeFile(path)) Content::RequireTemplate(path);
+  if (path.ends_with(".ogg")) Content::RequireAsset(path, TypeOf<AudioClip>());
+  if (path.ends_with(".svg") || path.ends_with(".png")) Content::RequireAsset(path, TypeOf<Texture>());
+}
+
+}  // namespace
+
+bool CheckContent() {
+  int problems = 0;
+  const Subscription counter =
+      Log::OnLogged().Subscribe([&](const LogEntry& entry) { problems += entry.IsFailure(); });
+
+  std::vector<std::string> paths = Content::List();
+  for (const std::string& path : paths) Guarded([&] { Load(path); });
+  const std::size_t files = paths.size();
+
+  std::erase_if(paths, [](const std::string& path) { return !path.ends_with(".json"); });
+  Guarded([&] {
+    const Names names = ReadNames(paths);
+    for (const std::string& path : paths) CheckNames(Content::ReadJson(path), path, names);
+  });
+
+  FrameLoop::Shutdown();
+  Log::OnLogged().Unsubscribe(counter);
+  std::puts(Format("{} files, {} problems", files, problems).c_str());
+  return problems == 0;
+}
+
+}  // namespace sandfin
