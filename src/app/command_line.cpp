@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/text.h"
@@ -59,6 +60,15 @@ std::vector<std::string> ParseCommandLine(std::span<char* const> arguments,
     }
   }
   return others;
+}
+
+int RunProgram(const char* name, int (*program)(std::span<char* const>), int argc, char** argv) {
+  try {
+    return program({argv + 1, argv + argc});
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "%s: %s\n", name, error.what());
+    return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
+  }
 }
 
 std::string DescribeOptions(std::span<const Option> options) {

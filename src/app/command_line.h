@@ -29,6 +29,10 @@ struct Option {
 std::vector<std::string> ParseCommandLine(std::span<char* const> arguments,
                                           std::span<const Option> options);
 
+/// Gives the program's exit status. What it throws is printed as one line, and gives status 2 for a
+/// `UsageError` and 1 for anything else.
+int RunProgram(const char* name, int (*program)(std::span<char* const>), int argc, char** argv);
+
 /// A line for each option.
 std::string DescribeOptions(std::span<const Option> options);
 

@@ -78,10 +78,5 @@ int Main(std::span<char* const> arguments) {
 }  // namespace sandfin
 
 int main(int argc, char** argv) {
-  try {
-    return sandfin::Main({argv + 1, argv + argc});
-  } catch (const std::runtime_error& error) {
-    std::fprintf(stderr, "sandfin: %s\n", error.what());
-    return dynamic_cast<const sandfin::UsageError*>(&error) ? 2 : 1;
-  }
+  return sandfin::RunProgram("sandfin", sandfin::Main, argc, argv);
 }

@@ -37,10 +37,12 @@ void RegisterGame() {
   RegisterTypes<PlayerProfile, UpgradeManager, ProjectPurchases, VideoAdManager>();
   RegisterTypes<FrontEndManager, ProjectSceneLoader, SceneLoadDelay>();
   RegisterTypes<GameManager, Player, Prey, Fov>();
-  RegisterTypes<TrapBase, TrapNet, RigidbodyTrap, TrashPile, Trash, DangerZone, Net, FishingBoat, Hook>();
+  RegisterTypes<TrapBase, TrapNet, RigidbodyTrap, TrashPile, Trash, DangerZone, Net, FishingBoat,
+                Hook>();
   RegisterTypes<PickupSpawner, PickupMollusc, PickupSpeedBoost, PickupLetter>();
   RegisterTypes<LevelStage, StageExit, BreakableWall, Destructable, Plankton, OutlineManager,
-                MeshRendererVisibilityChecker, CollisionMessageRelay, AudioPlayer, LevelTemplateSwapper>();
+                MeshRendererVisibilityChecker, CollisionMessageRelay, AudioPlayer,
+                LevelTemplateSwapper>();
   RegisterTypes<Checkpoint, BubbleRing>();
   RegisterTypes<CameraManager, CameraStackManager, LookAtCamera, MiniMapCamera,
                 GraphicsRendererManager, PostProcessingDisabler>();

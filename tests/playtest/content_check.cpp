@@ -55,19 +55,22 @@ Names ReadNames(const std::vector<std::string>& jsonPaths) {
   for (const auto& [key, text] : texts.at("localisation").items()) names.textKeys.insert(key);
   for (const std::string& path : jsonPaths) {
     const Json json = Content::ReadJson(path);
-    if (json.is_object() && json.value("type", "") == "AudioDatabase") CollectIds(json, names.sounds);
+    if (json.is_object() && json.value("type", "") == "AudioDatabase")
+      CollectIds(json, names.sounds);
   }
   return names;
 }
 
 void LoadJson(const std::string& path) {
   const Json json = Content::ReadJson(path);
-  if (path.starts_with("scenes/")) return World::Discard(*Content::BuildTree(path, /*isScene=*/true));
+  if (path.starts_with("scenes/"))
+    return World::Discard(*Content::BuildTree(path, /*isScene=*/true));
   if (json.is_object() && json.contains("type")) {
     Content::RequireAsset(path, TypeOf<Asset>());
   } else if (path.starts_with("templates/")) {
     Content::RequireTemplate(path);
-  } else if (path.starts_with("resources/") && (json.contains("template") || json.contains("children"))) {
+  } else if (path.starts_with("resources/") &&
+             (json.contains("template") || json.contains("children"))) {
     Content::RequireTemplate(path);
   }
 }
@@ -76,7 +79,8 @@ void Load(const std::string& path) {
   if (path.ends_with(".json")) return LoadJson(path);
   if (Content::IsTreeFile(path)) Content::RequireTemplate(path);
   if (path.ends_with(".ogg")) Content::RequireAsset(path, TypeOf<AudioClip>());
-  if (path.ends_with(".svg") || path.ends_with(".png")) Content::RequireAsset(path, TypeOf<Texture>());
+  if (path.ends_with(".svg") || path.ends_with(".png"))
+    Content::RequireAsset(path, TypeOf<Texture>());
 }
 
 }  // namespace

@@ -68,4 +68,6 @@ int Main(std::span<char* const> arguments) {
 }  // namespace
 }  // namespace sandfin
 
-int main(int argc, char** argv) { return sandfin::RunProgram("playtest", sandfin::Main, argc, argv); }
+int main(int argc, char** argv) {
+  return sandfin::RunProgram("playtest", sandfin::Main, argc, argv);
+}

@@ -16,7 +16,8 @@ Vec2 AnyPixel(RandomSequence& random) {
 void TapAControl(const Tester& tester, RandomSequence& random) {
   const std::vector<Ref<Selectable>> controls = FindAll<Selectable>();
   if (controls.empty()) return tester.Step();
-  const Vec2 pixel = Tester::CenterOf(controls[random.Range(0, static_cast<int>(controls.size()))]->Owner());
+  const Vec2 pixel =
+      Tester::CenterOf(controls[random.Range(0, static_cast<int>(controls.size()))]->Owner());
   for (int taps = random.Value() < 0.2F ? 2 : 1; taps > 0; --taps) tester.TapAt(pixel);
 }
 

@@ -20,7 +20,8 @@ T Parsed(const std::optional<T>& value, const std::string& word, const char* wha
 
 Script::Script(Settings settings) : _settings(std::move(settings)), _random(_settings.seed) {
   Log::OnLogged().Subscribe(this, &Script::OnLogged);
-  Scenes::OnLoaded().Subscribe(this, [this](const std::string&, LoadSceneMode) { _hasLoaded = true; });
+  Scenes::OnLoaded().Subscribe(this,
+                               [this](const std::string&, LoadSceneMode) { _hasLoaded = true; });
 }
 
 void Script::Play(const std::filesystem::path& file) {

@@ -32,7 +32,9 @@ void Tester::Until(const std::function<bool()>& condition, std::string_view what
   }
 }
 
-bool Tester::IsShowing(std::string_view className) { return static_cast<bool>(FindShowing(className)); }
+bool Tester::IsShowing(std::string_view className) {
+  return static_cast<bool>(FindShowing(className));
+}
 
 void Tester::UntilScreen(std::string_view className) const {
   if (!FindType(className)) throw PlayError(Format("there is no class {}", className));

@@ -15,8 +15,9 @@ class PlayError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-/// The hands and eyes of a scripted player. It may look at anything, but acts only by pointer, keys,
-/// backgrounding and closing. Whatever takes time runs frames; whatever fails throws `PlayError`.
+/// The hands and eyes of a scripted player. It may look at anything, but acts only by pointer,
+/// keys, backgrounding and closing. Whatever takes time runs frames; whatever fails throws
+/// `PlayError`.
 class Tester {
  public:
   static constexpr double kStep = 1.0 / 60;
@@ -26,7 +27,8 @@ class Tester {
 
   void Step() const { _step(); }
   void Wait(double seconds) const;
-  void Until(const std::function<bool()>& condition, std::string_view what, double seconds = 60) const;
+  void Until(const std::function<bool()>& condition, std::string_view what,
+             double seconds = 60) const;
 
   /// Waits until a screen of this class is showing and at rest.
   void UntilScreen(std::string_view className) const;

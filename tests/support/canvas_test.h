@@ -3,12 +3,18 @@
 #include "engine/canvas/canvas.h"
 #include "engine/platform/input.h"
 #include "support/engine_test.h"
+#include "ui/registration.h"
 
 namespace sandfin {
 
 /// Has the kit's main canvas, on which a unit is a pixel until the display is resized.
 class CanvasTest : public EngineTest {
  protected:
+  void Register() override {
+    EngineTest::Register();
+    RegisterUi();
+  }
+
   void SetUp() override {
     EngineTest::SetUp();
     canvas = Instantiate(Content::RequireTemplate("templates/kit/main_canvas.json"))

@@ -32,7 +32,9 @@ class UiTest : public FrameworkTest {
     return object;
   }
 
-  void TapOn(const Component& target) { Tap(target.GetComponent<RectTransform>()->PixelRect().Center()); }
+  void TapOn(const Component& target) {
+    Tap(target.GetComponent<RectTransform>()->PixelRect().Center());
+  }
 
   void PressBack() {
     Input::PushKey(Key::Escape, true);

@@ -11,7 +11,9 @@ class TervaneButtonTest : public UiTest {
  protected:
   Ref<TervaneButton> AddButton(float x) {
     const auto button = Show(Format(R"({{"template": "templates/kit/button_yellow.json",
-        "RectTransform": {{"offset": [{}, 0]}}, "ButtonCanvasFader": {{}}}})", x))->GetComponent<TervaneButton>();
+        "RectTransform": {{"offset": [{}, 0]}}, "ButtonCanvasFader": {{}}}})",
+                                    x))
+                            ->GetComponent<TervaneButton>();
     button->onClick.Subscribe([this] { ++clicks; });
     return button;
   }
@@ -68,7 +70,8 @@ TEST_F(TervaneButtonTest, RestoringSwitchesOnOnlyWhatTheExtensionsSwitchedOff) {
 
 TEST_F(TervaneButtonTest, AHighlightDarkensAllButItsButtonAlsoWhenRenewedDuringItsFadeOut) {
   Show(R"({"template": "templates/kit/background.json"})");
-  const auto target = AddButton(-200), other = AddButton(200);
+  const auto target = AddButton(-200);
+  AddButton(200);
   Time::SetScale(0);
   UIExtensions::Highlight(target)->Remove();
   Frames(2);
@@ -78,7 +81,7 @@ TEST_F(TervaneButtonTest, AHighlightDarkensAllButItsButtonAlsoWhenRenewedDuringI
   EnableDrawing();
   Frames(2);
   const Bitmap picture = Graphics::ReadPixels();
-  const auto redAt = [&](int x) { return picture.Pixel(640 + x, 360).r; };
+  const auto redAt = [&](int x) { return picture.At(640 + x, 360).ToColor().r; };
   EXPECT_NEAR(redAt(200), redAt(-200) / 2, 0.02);
 
   highlight->Remove();

@@ -40,11 +40,14 @@ class ScreenFlowTest : public UiTest {
   static constexpr const char* kInOut = R"("_isShowPreviousScreenWhileTweeningIn": true)";
 
   /// A screen with the kit's fades, or with other keys of its object.
-  Ref<Probe> Load(const std::string& name, std::string_view fields = "", std::string_view keys = "") {
+  Ref<Probe> Load(const std::string& name, std::string_view fields = "",
+                  std::string_view keys = "") {
     RegisterTypes<Probe>();
     WriteContent(name + ".json", Format(R"({{"template": "templates/kit/screen.json", {}
-                                            "Probe": {{{}}}}})", keys, fields));
-    const auto screen = facade->LoadScreenTemplate(Content::RequireTemplate(name + ".json")->GetComponent<Probe>());
+                                            "Probe": {{{}}}}})",
+                                        keys, fields));
+    const auto screen =
+        facade->LoadScreenTemplate(Content::RequireTemplate(name + ".json")->GetComponent<Probe>());
     TakeLog("Different Probe singleton already registered!");
     return screen.As<Probe>();
   }
@@ -78,7 +81,7 @@ TEST_F(ScreenFlowTest, BothOrdersKeepSharedLayersAndHistoryLeadsBack) {
   EXPECT_EQ(Story(), "-A -x ");
   EXPECT_EQ(Settle(), "+B done");
 
-  facade->ShowScreen("C");
+  facade->ShowScreen(c->Name());
   EXPECT_EQ(Story(), "+C ");
   EXPECT_EQ(Settle(), "-B -y ");
 
@@ -90,7 +93,8 @@ TEST_F(ScreenFlowTest, BothOrdersKeepSharedLayersAndHistoryLeadsBack) {
 }
 
 TEST_F(ScreenFlowTest, TheFirstStageDoesNotWaitForATweenerThatIsNotBlocking) {
-  const auto slow = Load("Slow", "", R"("ScreenAnimations": {"_isExitScreenAnimBlocking": false},)");
+  const auto slow =
+      Load("Slow", "", R"("ScreenAnimations": {"_isExitScreenAnimBlocking": false},)");
   facade->ShowScreen(slow);
   Settle();
 
@@ -150,7 +154,8 @@ TEST_F(ScreenFlowTest, AnInterruptedChangeLeavesExactlyTheNewScreenAndItsLayers)
 
 TEST_F(ScreenFlowTest, PopUpsStackByDepthAndOnlyTheTopOneGetsTheBackKey) {
   const auto main = Load("Main");
-  const auto high = Load("High", R"("_guiScreenDepth": 50)"), low = Load("Low", R"("_guiScreenDepth": 30)");
+  const auto high = Load("High", R"("_guiScreenDepth": 50)"),
+             low = Load("Low", R"("_guiScreenDepth": 30)");
   const auto hint = Load("hint", kLayer);
   high->AddLayer(hint);
   facade->ShowScreen(main);
@@ -179,9 +184,12 @@ TEST_F(ScreenFlowTest, RandomRequestsFromAnywhereAlwaysSettleWithNothingStranded
   const std::vector<Ref<ScreenBase>> screens{Load("A"), Load("B", kInOut), Load("C", "", kInstant),
                                              Load("D", kInOut, kInstant)};
   const std::vector<Ref<ScreenBase>> popUps{Load("P"), Load("Q", "", kInstant)};
-  const std::vector<Ref<ScreenBase>> layers{Load("x", kLayer), Load("y", kLayer), Load("z", kLayer, kInstant)};
+  const std::vector<Ref<ScreenBase>> layers{Load("x", kLayer), Load("y", kLayer),
+                                            Load("z", kLayer, kInstant)};
   RandomSequence random(1);
-  const auto any = [&](const auto& list) { return list[random.Range(0, static_cast<int>(list.size()))]; };
+  const auto any = [&](const auto& list) {
+    return list[random.Range(0, static_cast<int>(list.size()))];
+  };
   const std::vector<std::function<void()>> requests{
       [&] { facade->ShowScreen(any(screens), false, true, meddle); },
       [&] { facade->ShowPreviousScreen(meddle); },

@@ -10,7 +10,8 @@ namespace sandfin {
 template <class List, class Key>
 void StableSortBy(List& list, const Key& key) {
   for (auto item = list.begin(); item != list.end(); ++item) {
-    const auto place = std::ranges::upper_bound(list.begin(), item, std::invoke(key, *item), {}, key);
+    const auto place =
+        std::ranges::upper_bound(list.begin(), item, std::invoke(key, *item), {}, key);
     std::rotate(place, item, std::next(item));
   }
 }

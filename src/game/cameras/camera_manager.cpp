@@ -20,7 +20,12 @@ void Aim(Ref<VirtualCamera> camera, Ref<Transform> target) {
 }  // namespace
 
 void CameraManager::Describe(Type<CameraManager>& type) {
-  type.Base<TervaneComponentSingleton>().Field("_followCamera", &CameraManager::_followCamera).Field("_attackCamera", &CameraManager::_attackCamera).Field("_openingCutsceneCamera", &CameraManager::_openingCutsceneCamera).Field("_ignoreFogCamera", &CameraManager::_ignoreFogCamera).Field("_minimapCamera", &CameraManager::_minimapCamera);
+  type.Base<TervaneComponentSingleton>()
+      .Field("_followCamera", &CameraManager::_followCamera)
+      .Field("_attackCamera", &CameraManager::_attackCamera)
+      .Field("_openingCutsceneCamera", &CameraManager::_openingCutsceneCamera)
+      .Field("_ignoreFogCamera", &CameraManager::_ignoreFogCamera)
+      .Field("_minimapCamera", &CameraManager::_minimapCamera);
 }
 
 Ref<Camera> CameraManager::_pCamera() { return Camera::Main(); }

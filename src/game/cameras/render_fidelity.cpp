@@ -6,7 +6,9 @@
 namespace sandfin {
 
 void GraphicsRendererManager::Describe(Type<GraphicsRendererManager>& type) {
-  type.Base<InitializationObject>().Field("_defaultRenderer", &GraphicsRendererManager::_defaultRenderer).Field("_lowRenderer", &GraphicsRendererManager::_lowRenderer);
+  type.Base<InitializationObject>()
+      .Field("_defaultRenderer", &GraphicsRendererManager::_defaultRenderer)
+      .Field("_lowRenderer", &GraphicsRendererManager::_lowRenderer);
 }
 
 Task<> GraphicsRendererManager::Initialize() {

@@ -5,7 +5,12 @@
 namespace sandfin {
 
 void FishData::Describe(sandfin::Type<FishData>& type) {
-  type.Field("Type", &FishData::Type).Field("IconCollected", &FishData::IconCollected).Field("IconUncollected", &FishData::IconUncollected).Field("NameNode", &FishData::NameNode).Field("NumToCollect", &FishData::NumToCollect).Field("Reward", &FishData::Reward);
+  type.Field("Type", &FishData::Type)
+      .Field("IconCollected", &FishData::IconCollected)
+      .Field("IconUncollected", &FishData::IconUncollected)
+      .Field("NameNode", &FishData::NameNode)
+      .Field("NumToCollect", &FishData::NumToCollect)
+      .Field("Reward", &FishData::Reward);
 }
 
 void FishCollectionData::Describe(Type<FishCollectionData>& type) {

@@ -5,11 +5,36 @@
 namespace sandfin {
 
 void LevelObjective::Describe(sandfin::Type<LevelObjective>& type) {
-  type.Field("Type", &LevelObjective::Type).Field("Value", &LevelObjective::Value).Field("FishType", &LevelObjective::FishType);
+  type.Field("Type", &LevelObjective::Type)
+      .Field("Value", &LevelObjective::Value)
+      .Field("FishType", &LevelObjective::FishType);
 }
 
 void LevelData::Describe(Type<LevelData>& type) {
-  type.Field("IsFactoid", &LevelData::IsFactoid).Field("MolluscBonus", &LevelData::MolluscBonus).Field("Letters", &LevelData::Letters).Field("ComicTemplateStart", &LevelData::ComicTemplateStart).Field("ComicTemplateEnd", &LevelData::ComicTemplateEnd).Field("IsTimed", &LevelData::IsTimed).Field("LevelTime", &LevelData::LevelTime).Field("PreyAddedTime", &LevelData::PreyAddedTime).Field("UseFoW", &LevelData::UseFoW).Field("UseFoWPlayerRevealer", &LevelData::UseFoWPlayerRevealer).Field("FoWColour", &LevelData::FoWColour).Field("SceneName", &LevelData::SceneName).Field("MolluscsMinMax", &LevelData::MolluscsMinMax).Field("SpeedMinMax", &LevelData::SpeedMinMax).Field("NetDangerZonePosOffset", &LevelData::NetDangerZonePosOffset).Field("NetDangerZoneSpawnTime", &LevelData::NetDangerZoneSpawnTime).Field("NetSpawnTime", &LevelData::NetSpawnTime).Field("NetSpawnChanceLeft", &LevelData::NetSpawnChanceLeft).Field("Objectives", &LevelData::Objectives).Field("FactoidTitleText", &LevelData::FactoidTitleText).Field("FactoidTitleNode", &LevelData::FactoidTitleNode).Field("FactoidText", &LevelData::FactoidText).Field("FactoidNode", &LevelData::FactoidNode).Field("FactoidImage", &LevelData::FactoidImage);
+  type.Field("IsFactoid", &LevelData::IsFactoid)
+      .Field("MolluscBonus", &LevelData::MolluscBonus)
+      .Field("Letters", &LevelData::Letters)
+      .Field("ComicTemplateStart", &LevelData::ComicTemplateStart)
+      .Field("ComicTemplateEnd", &LevelData::ComicTemplateEnd)
+      .Field("IsTimed", &LevelData::IsTimed)
+      .Field("LevelTime", &LevelData::LevelTime)
+      .Field("PreyAddedTime", &LevelData::PreyAddedTime)
+      .Field("UseFoW", &LevelData::UseFoW)
+      .Field("UseFoWPlayerRevealer", &LevelData::UseFoWPlayerRevealer)
+      .Field("FoWColour", &LevelData::FoWColour)
+      .Field("SceneName", &LevelData::SceneName)
+      .Field("MolluscsMinMax", &LevelData::MolluscsMinMax)
+      .Field("SpeedMinMax", &LevelData::SpeedMinMax)
+      .Field("NetDangerZonePosOffset", &LevelData::NetDangerZonePosOffset)
+      .Field("NetDangerZoneSpawnTime", &LevelData::NetDangerZoneSpawnTime)
+      .Field("NetSpawnTime", &LevelData::NetSpawnTime)
+      .Field("NetSpawnChanceLeft", &LevelData::NetSpawnChanceLeft)
+      .Field("Objectives", &LevelData::Objectives)
+      .Field("FactoidTitleText", &LevelData::FactoidTitleText)
+      .Field("FactoidTitleNode", &LevelData::FactoidTitleNode)
+      .Field("FactoidText", &LevelData::FactoidText)
+      .Field("FactoidNode", &LevelData::FactoidNode)
+      .Field("FactoidImage", &LevelData::FactoidImage);
 }
 
 std::u32string LevelData::GetLevelLetters() {
@@ -24,7 +49,8 @@ void RegionData::Describe(Type<RegionData>& type) {
       .Field("ComicTemplate", &RegionData::ComicTemplate)
       .Field("LevelData", &RegionData::LevelData);
   // Older packs call a region an area.
-  type.Field("AreaName", &RegionData::RegionName).Field("AreaNameNode", &RegionData::RegionNameNode);
+  type.Field("AreaName", &RegionData::RegionName)
+      .Field("AreaNameNode", &RegionData::RegionNameNode);
 }
 
 std::shared_ptr<LevelData> RegionData::GetlevelData(int index) {

@@ -20,7 +20,9 @@ struct LevelObjective {
 struct LevelData {
   static void Describe(Type<LevelData>& type);
 
-  std::string GetFactoidTitleText() const { return DesignerText(FactoidTitleNode, FactoidTitleText); }
+  std::string GetFactoidTitleText() const {
+    return DesignerText(FactoidTitleNode, FactoidTitleText);
+  }
   std::string GetFactoidText() const { return DesignerText(FactoidNode, FactoidText); }
 
   /// Turns `Letters` to upper case, and gives its characters.

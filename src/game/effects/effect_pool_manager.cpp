@@ -5,7 +5,8 @@
 namespace sandfin {
 
 void EffectPoolManager::EffectPoolData::Describe(Type<EffectPoolData>& type) {
-  type.Field("_poolType", &EffectPoolData::_poolType).Field("_templatePool", &EffectPoolData::_templatePool);
+  type.Field("_poolType", &EffectPoolData::_poolType)
+      .Field("_templatePool", &EffectPoolData::_templatePool);
 }
 
 void EffectPoolManager::Describe(Type<EffectPoolManager>& type) {

@@ -31,7 +31,8 @@ void Checkpoint::OnFrame() {
   if (_hasPlayerEntered || !shark) return;
   const Vec3 toShark = shark->GetTransform().Position() - GetTransform().Position();
   if (glm::length(toShark) <= kHoldStillDistance) return;
-  GetTransform().SetRotation(Slerp(GetTransform().Rotation(), LookRotation(ProjectOnPlane(toShark, kUp)),
+  GetTransform().SetRotation(Slerp(GetTransform().Rotation(),
+                                   LookRotation(ProjectOnPlane(toShark, kUp)),
                                    Time::Delta() * kTurnRate));
 }
 
@@ -40,11 +41,14 @@ void Checkpoint::OnTriggerEnter(Ref<Collider> other) {
   _hasPlayerEntered = true;
   GameManager::_pInstance()->OnEnterCheckpoint(this);
   TervaneAudio::PlaySFX("CHECKPOINT");
-  GameExtensions::DoWithDelay(this, [this] { Owner().SetActive(false); }, kSecondsShownAfterPassing);
+  GameExtensions::DoWithDelay(
+      this, [this] { Owner().SetActive(false); }, kSecondsShownAfterPassing);
 }
 
 void BubbleRing::Describe(Type<BubbleRing>& type) {
-  type.Required("_animation", &BubbleRing::_animation).Required("_pfx", &BubbleRing::_pfx).Required("_pfxEnter", &BubbleRing::_pfxEnter);
+  type.Required("_animation", &BubbleRing::_animation)
+      .Required("_pfx", &BubbleRing::_pfx)
+      .Required("_pfxEnter", &BubbleRing::_pfxEnter);
 }
 
 void BubbleRing::OnCreate() {

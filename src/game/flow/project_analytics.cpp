@@ -10,13 +10,15 @@ void Send(const std::string& event, const EventData& parameters) {
 }
 
 void Track(eTrackingProgress step, const std::string& levelType, eMapRegion region, int level) {
-  TervaneAnalytics::TrackProgression(step, levelType, ToText(region), {}, static_cast<float>(level));
+  TervaneAnalytics::TrackProgression(step, levelType, ToText(region), {},
+                                     static_cast<float>(level));
 }
 
 }  // namespace
 
 void ProjectAnalytics::OnLevelStart(eMapRegion region, int level, const std::string& levelType) {
-  Send("LevelStarted", {{"Region", ToText(region)}, {"LevelNumber", level}, {"LevelType", levelType}});
+  Send("LevelStarted",
+       {{"Region", ToText(region)}, {"LevelNumber", level}, {"LevelType", levelType}});
   Track(eTrackingProgress::Started, levelType, region, level);
 }
 
@@ -31,7 +33,8 @@ void ProjectAnalytics::OnLevelEnded(eMapRegion region, int level, const std::str
                       {"TrashPilesSmashed", trashPilesSmashed},
                       {"SpeedBoostsUsed", speedBoostsUsed},
                       {"FishCollected", fishCollected}});
-  Track(passed ? eTrackingProgress::Completed : eTrackingProgress::Failed, levelType, region, level);
+  Track(passed ? eTrackingProgress::Completed : eTrackingProgress::Failed, levelType, region,
+        level);
 }
 
 void ProjectAnalytics::OnLevelQuit(eMapRegion region, int level, const std::string& levelType,

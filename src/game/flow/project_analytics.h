@@ -11,7 +11,8 @@ class ProjectAnalytics {
  public:
   static void OnLevelStart(eMapRegion region, int level, const std::string& levelType);
   static void OnLevelEnded(eMapRegion region, int level, const std::string& levelType, bool passed,
-                           int stars, int trashPilesSmashed, int speedBoostsUsed, int fishCollected);
+                           int stars, int trashPilesSmashed, int speedBoostsUsed,
+                           int fishCollected);
   static void OnLevelQuit(eMapRegion region, int level, const std::string& levelType,
                           bool isSettingsQuit);
   static void OnFactoidComplete(eMapRegion region, int level, int factoidId, bool isRewardClaimed);

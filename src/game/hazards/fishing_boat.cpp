@@ -18,9 +18,7 @@ constexpr Vec3 kLeavingVelocity{10, 10, 0};
 
 }  // namespace
 
-void Hook::Describe(Type<Hook>& type) {
-  type.Field("_playerContainer", &Hook::_playerContainer);
-}
+void Hook::Describe(Type<Hook>& type) { type.Field("_playerContainer", &Hook::_playerContainer); }
 
 void Hook::OnTriggerEnter(Ref<Collider> other) {
   if (_hasCaughtPlayer || !other->HasTag("HookCollider")) return;
@@ -31,7 +29,12 @@ void Hook::OnTriggerEnter(Ref<Collider> other) {
 }
 
 void FishingBoat::Describe(Type<FishingBoat>& type) {
-  type.Field("_slover", &FishingBoat::_slover).Required("_hook", &FishingBoat::_hook).Field("_hookAnimator", &FishingBoat::_hookAnimator).Field("_moveSpeed", &FishingBoat::_moveSpeed).Field("_curvePath", &FishingBoat::_curvePath).Field("_endOfPathInstruction", &FishingBoat::_endOfPathInstruction);
+  type.Field("_slover", &FishingBoat::_slover)
+      .Required("_hook", &FishingBoat::_hook)
+      .Field("_hookAnimator", &FishingBoat::_hookAnimator)
+      .Field("_moveSpeed", &FishingBoat::_moveSpeed)
+      .Field("_curvePath", &FishingBoat::_curvePath)
+      .Field("_endOfPathInstruction", &FishingBoat::_endOfPathInstruction);
 }
 
 void FishingBoat::OnCreate() {
@@ -50,7 +53,8 @@ void FishingBoat::OnCreate() {
 void FishingBoat::OnFrame() {
   const std::optional<float> sqrDistance = SqrDistanceToShark(GetTransform());
   if (!sqrDistance) return;
-  if (_hasCaughtPlayer && FrontEndManager::_pGameMode == eGameMode::LEVELS && !Hud::IsQteShowing()) {
+  if (_hasCaughtPlayer && FrontEndManager::_pGameMode == eGameMode::LEVELS &&
+      !Hud::IsQteShowing()) {
     Leave();
   } else if (*sqrDistance < MIN_DIST_TO_PLAYER_SQRD) {
     if (_hookAnimator) _hookAnimator->SetBool(GlobalDefines::ANIM_IS_DROP, true);

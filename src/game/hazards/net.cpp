@@ -33,7 +33,9 @@ void DangerZone::Hide() {
 }
 
 void Net::Describe(Type<Net>& type) {
-  type.Required("_visual", &Net::_visual).Field("_moveSpeed", &Net::_moveSpeed).Field("_visibilityChecker", &Net::_visibilityChecker);
+  type.Required("_visual", &Net::_visual)
+      .Field("_moveSpeed", &Net::_moveSpeed)
+      .Field("_visibilityChecker", &Net::_visibilityChecker);
 }
 
 void Net::OnCreate() {

@@ -35,7 +35,9 @@ void TrapBase::OnCollideWithPlayer() {
 }
 
 void RigidbodyTrap::Describe(Type<RigidbodyTrap>& type) {
-  type.Base<TrapBase>().Field("_activationDistance", &RigidbodyTrap::_activationDistance).Field("_body", &RigidbodyTrap::_body);
+  type.Base<TrapBase>()
+      .Field("_activationDistance", &RigidbodyTrap::_activationDistance)
+      .Field("_body", &RigidbodyTrap::_body);
 }
 
 void RigidbodyTrap::OnCreate() {

@@ -13,7 +13,9 @@
 namespace sandfin {
 
 void TrashPile::Describe(Type<TrashPile>& type) {
-  type.Base<TrapBase>().Field("_grungePfx", &TrashPile::_grungePfx).Field("_debris", &TrashPile::_debris);
+  type.Base<TrapBase>()
+      .Field("_grungePfx", &TrashPile::_grungePfx)
+      .Field("_debris", &TrashPile::_debris);
 }
 
 void TrashPile::OnCreate() {
@@ -33,7 +35,8 @@ void TrashPile::OnFrame() {
 void TrashPile::OnCollideWithPlayer() {
   if (_hasBeenDestroyed || !CanHurtShark()) return;
   TrapBase::OnCollideWithPlayer();
-  for (const auto effect : {ePoolType::SAND_PFX, ePoolType::SPLASH_PFX, ePoolType::BUBBLE_BURST_PFX}) {
+  for (const auto effect :
+       {ePoolType::SAND_PFX, ePoolType::SPLASH_PFX, ePoolType::BUBBLE_BURST_PFX}) {
     EffectPoolManager::AllocateFromPool(effect, GetTransform().Position());
   }
   if (GameManager::_pHasSpeedBoost()) return Burst();

@@ -24,7 +24,19 @@
 namespace sandfin {
 
 void GameManager::Describe(Type<GameManager>& type) {
-  type.Base<TervaneComponentSingleton>().Field("_numStartSpeedBoosts", &GameManager::_numStartSpeedBoosts).Field("_speedBoostTime", &GameManager::_speedBoostTime).Required("_preyEscapePoint", &GameManager::_preyEscapePoint).Field("_fogOfWarVolume", &GameManager::_fogOfWarVolume).Field("_fogOfWarManager", &GameManager::_fogOfWarManager).Field("_preyVisionPfx", &GameManager::_preyVisionPfx).Field("_obstacleMask", &GameManager::_obstacleMask).Field("_onBoostFeedback", &GameManager::_onBoostFeedback).Field("_netDangerZone", &GameManager::_netDangerZone).Field("_netWarningLeft", &GameManager::_netWarningLeft).Field("_netWarningRight", &GameManager::_netWarningRight).Field("_net", &GameManager::_net);
+  type.Base<TervaneComponentSingleton>()
+      .Field("_numStartSpeedBoosts", &GameManager::_numStartSpeedBoosts)
+      .Field("_speedBoostTime", &GameManager::_speedBoostTime)
+      .Required("_preyEscapePoint", &GameManager::_preyEscapePoint)
+      .Field("_fogOfWarVolume", &GameManager::_fogOfWarVolume)
+      .Field("_fogOfWarManager", &GameManager::_fogOfWarManager)
+      .Field("_preyVisionPfx", &GameManager::_preyVisionPfx)
+      .Field("_obstacleMask", &GameManager::_obstacleMask)
+      .Field("_onBoostFeedback", &GameManager::_onBoostFeedback)
+      .Field("_netDangerZone", &GameManager::_netDangerZone)
+      .Field("_netWarningLeft", &GameManager::_netWarningLeft)
+      .Field("_netWarningRight", &GameManager::_netWarningRight)
+      .Field("_net", &GameManager::_net);
 }
 
 bool GameManager::_pIsFtueLevel() { return Scenes::ActiveName() == GlobalDefines::SCENE_FTUE; }

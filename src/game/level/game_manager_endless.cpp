@@ -21,7 +21,8 @@ void GameManager::InitialisePindrel() {
 }
 
 Routine GameManager::OnPindrelStart() {
-  if (PlayerProfile::HasShownPindrelInfoPopup()) co_return SwitchState(eGameState::OPENING_CUTSCENE);
+  if (PlayerProfile::HasShownPindrelInfoPopup())
+    co_return SwitchState(eGameState::OPENING_CUTSCENE);
   co_await Hud::ShowPindrelInfo();
   PlayerProfile::OnShownPindrelInfoPopup();
   SwitchState(eGameState::STAGE_PLAY);
@@ -63,7 +64,8 @@ void GameManager::OnEnterCheckpoint(Ref<Checkpoint> checkpoint) {
 }
 
 void GameManager::UpdateComboBar() {
-  _comboBarFill = Clamp01(_comboBarFill - Time::Delta() * GameData::Current()._pindrelComboBarSpeed);
+  _comboBarFill =
+      Clamp01(_comboBarFill - Time::Delta() * GameData::Current()._pindrelComboBarSpeed);
   if (_comboBarFill == 0) _pindrelScoreMultiplier = 1;
 }
 

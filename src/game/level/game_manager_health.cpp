@@ -23,7 +23,8 @@ void GameManager::AddHealth(float amount) {
 
 void GameManager::OnPlayerCollideWithTrap(eTrapType type) {
   _trapType = type;
-  if (type == eTrapType::TRASH_PILE || type == eTrapType::BIKE || type == eTrapType::SHOPPING_CART) {
+  if (type == eTrapType::TRASH_PILE || type == eTrapType::BIKE ||
+      type == eTrapType::SHOPPING_CART) {
     TervaneAudio::PlaySFX("IMPACT");
   }
   if (type == eTrapType::NET) {

@@ -16,7 +16,15 @@ namespace sandfin {
 using Extensions::SetActiveIfChanged;
 
 void BreakableWall::Describe(Type<BreakableWall>& type) {
-  type.Field("_collider", &BreakableWall::_collider).Field("_impactPfx", &BreakableWall::_impactPfx).Field("_ftueArrow", &BreakableWall::_ftueArrow).Field("_light", &BreakableWall::_light).Field("_upgradePopup", &BreakableWall::_upgradePopup).Field("_breakableObjs", &BreakableWall::_breakableObjs).Handler("OnPlayerEnterFtueTrigger", &BreakableWall::OnPlayerEnterFtueTrigger).Handler("OnPlayerExitFtueTrigger", &BreakableWall::OnPlayerExitFtueTrigger).Handler("OnPlayerEnterBreakTrigger", &BreakableWall::OnPlayerEnterBreakTrigger);
+  type.Field("_collider", &BreakableWall::_collider)
+      .Field("_impactPfx", &BreakableWall::_impactPfx)
+      .Field("_ftueArrow", &BreakableWall::_ftueArrow)
+      .Field("_light", &BreakableWall::_light)
+      .Field("_upgradePopup", &BreakableWall::_upgradePopup)
+      .Field("_breakableObjs", &BreakableWall::_breakableObjs)
+      .Handler("OnPlayerEnterFtueTrigger", &BreakableWall::OnPlayerEnterFtueTrigger)
+      .Handler("OnPlayerExitFtueTrigger", &BreakableWall::OnPlayerExitFtueTrigger)
+      .Handler("OnPlayerEnterBreakTrigger", &BreakableWall::OnPlayerEnterBreakTrigger);
 }
 
 void BreakableWall::OnCreate() {

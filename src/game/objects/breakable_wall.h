@@ -7,8 +7,8 @@ namespace sandfin {
 class BoxCollider;
 class ParticleSystem;
 
-/// Closes off a hidden area until a shark with enough of the speed upgrade boosts through it. Relays
-/// on its children's triggers call the three handlers.
+/// Closes off a hidden area until a shark with enough of the speed upgrade boosts through it.
+/// Relays on its children's triggers call the three handlers.
 class BreakableWall : public Component {
  public:
   static void Describe(Type<BreakableWall>& type);

@@ -5,7 +5,10 @@
 namespace sandfin {
 
 void CollisionMessageRelay::Describe(Type<CollisionMessageRelay>& type) {
-  type.Field("_onEnter", &CollisionMessageRelay::_onEnter).Field("_onStay", &CollisionMessageRelay::_onStay).Field("_onExit", &CollisionMessageRelay::_onExit).Field("_tag", &CollisionMessageRelay::_tag);
+  type.Field("_onEnter", &CollisionMessageRelay::_onEnter)
+      .Field("_onStay", &CollisionMessageRelay::_onStay)
+      .Field("_onExit", &CollisionMessageRelay::_onExit)
+      .Field("_tag", &CollisionMessageRelay::_tag);
 }
 
 void CollisionMessageRelay::RelayInLevel(const std::string& handler, Ref<Collider> other) const {

@@ -14,7 +14,9 @@ void StageExit::OnTriggerEnter(Ref<Collider> other) {
 }
 
 void LevelStage::Describe(Type<LevelStage>& type) {
-  type.Field("_startPoint", &LevelStage::_startPoint).Required("_exit", &LevelStage::_exit).Field("_stageBlocker", &LevelStage::_stageBlocker);
+  type.Field("_startPoint", &LevelStage::_startPoint)
+      .Required("_exit", &LevelStage::_exit)
+      .Field("_stageBlocker", &LevelStage::_stageBlocker);
 }
 
 void LevelStage::OnCreate() { Extensions::SetActiveIfChanged(_stageBlocker, false); }
@@ -35,7 +37,8 @@ Ref<SceneObject> LevelStage::AddBox(std::string name, Vec3 position, Vec3 size, 
 }
 
 void LevelTemplateSwapper::Describe(Type<LevelTemplateSwapper>& type) {
-  type.Field("_oldTemplates", &LevelTemplateSwapper::_oldTemplates).Field("_newTemplates", &LevelTemplateSwapper::_newTemplates);
+  type.Field("_oldTemplates", &LevelTemplateSwapper::_oldTemplates)
+      .Field("_newTemplates", &LevelTemplateSwapper::_newTemplates);
 }
 
 }  // namespace sandfin

@@ -5,7 +5,8 @@
 namespace sandfin {
 
 void OutlineManager::Describe(Type<OutlineManager>& type) {
-  type.Field("_visibilityTime", &OutlineManager::_visibilityTime).Field("_outlines", &OutlineManager::_outlines);
+  type.Field("_visibilityTime", &OutlineManager::_visibilityTime)
+      .Field("_outlines", &OutlineManager::_outlines);
 }
 
 void OutlineManager::OnCreate() {

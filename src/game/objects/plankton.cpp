@@ -12,7 +12,12 @@
 namespace sandfin {
 
 void Plankton::Describe(Type<Plankton>& type) {
-  type.Field("_pfxObj", &Plankton::_pfxObj).Field("_pfx", &Plankton::_pfx).Field("_pfxInteract", &Plankton::_pfxInteract).Field("_pushAwayForce", &Plankton::_pushAwayForce).Field("_light", &Plankton::_light).Field("_fogOfWarRevealer", &Plankton::_fogOfWarRevealer);
+  type.Field("_pfxObj", &Plankton::_pfxObj)
+      .Field("_pfx", &Plankton::_pfx)
+      .Field("_pfxInteract", &Plankton::_pfxInteract)
+      .Field("_pushAwayForce", &Plankton::_pushAwayForce)
+      .Field("_light", &Plankton::_light)
+      .Field("_fogOfWarRevealer", &Plankton::_fogOfWarRevealer);
 }
 
 void Plankton::OnCreate() {
@@ -30,8 +35,9 @@ void Plankton::OnFrame() {
   if (!sqrDistance) return;
   Extensions::SetActiveIfChanged(_pfxObj, *sqrDistance < MIN_DIST_TO_PLAYER_SQRD);
   if (!_light) return;
-  _light->intensity = MoveTowards(
-      _light->intensity, _isInteracting ? kStirredIntensity : _defaultLightIntensity, Time::Delta());
+  _light->intensity =
+      MoveTowards(_light->intensity, _isInteracting ? kStirredIntensity : _defaultLightIntensity,
+                  Time::Delta());
 }
 
 void Plankton::OnTriggerEnter(Ref<Collider> other) {

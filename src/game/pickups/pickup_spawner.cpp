@@ -3,7 +3,8 @@
 namespace sandfin {
 
 void PickupSpawner::Describe(Type<PickupSpawner>& type) {
-  type.Field("_forceUse", &PickupSpawner::_forceUse).Field("_pickupType", &PickupSpawner::_pickupType);
+  type.Field("_forceUse", &PickupSpawner::_forceUse)
+      .Field("_pickupType", &PickupSpawner::_pickupType);
 }
 
 Ref<SceneObject> PickupSpawner::Spawn(Ref<SceneObject> pickupTemplate) const {

@@ -9,7 +9,16 @@
 namespace sandfin {
 
 void Fov::Describe(Type<Fov>& type) {
-  type.Field("_viewRadius", &Fov::_viewRadius).Field("_height", &Fov::_height).Field("_viewAngle", &Fov::_viewAngle).Field("_targetMask", &Fov::_targetMask).Field("_obstacleMask", &Fov::_obstacleMask).Field("_meshResolution", &Fov::_meshResolution).Field("_edgeResolveIterations", &Fov::_edgeResolveIterations).Field("_edgeDstThreshold", &Fov::_edgeDstThreshold).Field("_maskCutawayDst", &Fov::_maskCutawayDst).Field("_viewMeshRenderer", &Fov::_viewMeshRenderer);
+  type.Field("_viewRadius", &Fov::_viewRadius)
+      .Field("_height", &Fov::_height)
+      .Field("_viewAngle", &Fov::_viewAngle)
+      .Field("_targetMask", &Fov::_targetMask)
+      .Field("_obstacleMask", &Fov::_obstacleMask)
+      .Field("_meshResolution", &Fov::_meshResolution)
+      .Field("_edgeResolveIterations", &Fov::_edgeResolveIterations)
+      .Field("_edgeDstThreshold", &Fov::_edgeDstThreshold)
+      .Field("_maskCutawayDst", &Fov::_maskCutawayDst)
+      .Field("_viewMeshRenderer", &Fov::_viewMeshRenderer);
 }
 
 void Fov::OnCreate() {
@@ -23,8 +32,9 @@ void Fov::OnCreate() {
 void Fov::OnFrame() {
   if (!GameManager::_pPlayer()) return;
   const auto nearby = Physics::OverlapSphere(GetTransform().Position(), _viewRadius, _targetMask);
-  _pHasPlayerInFov = std::ranges::any_of(
-      nearby, [this](const Ref<Collider>& target) { return Sees(target->GetTransform().Position()); });
+  _pHasPlayerInFov = std::ranges::any_of(nearby, [this](const Ref<Collider>& target) {
+    return Sees(target->GetTransform().Position());
+  });
 }
 
 bool Fov::Sees(Vec3 target) const {

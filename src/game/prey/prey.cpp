@@ -17,16 +17,29 @@ namespace sandfin {
 using Extensions::SetActiveIfChanged;
 
 void Prey::PreyData::Describe(Type<PreyData>& type) {
-  type.Field("_type", &PreyData::_type).Field("_visual", &PreyData::_visual).Field("_meshRenderer", &PreyData::_meshRenderer).Field("_moveSpeed", &PreyData::_moveSpeed).Field("_spawnWeight", &PreyData::_spawnWeight);
+  type.Field("_type", &PreyData::_type)
+      .Field("_visual", &PreyData::_visual)
+      .Field("_meshRenderer", &PreyData::_meshRenderer)
+      .Field("_moveSpeed", &PreyData::_moveSpeed)
+      .Field("_spawnWeight", &PreyData::_spawnWeight);
 }
 
 void Prey::Describe(Type<Prey>& type) {
-  type.Field("_flashDuration", &Prey::_flashDuration).Field("_pathFollower", &Prey::_pathFollower).Field("_usePath", &Prey::_usePath).Field("_tapArea", &Prey::_tapArea).Field("_colourChangeSpeed", &Prey::_colourChangeSpeed).Field("_alert", &Prey::_alert).Field("_bubbleTrail", &Prey::_bubbleTrail).Field("_pathAgent", &Prey::_pathAgent).Field("_preyData", &Prey::_preyData);
+  type.Field("_flashDuration", &Prey::_flashDuration)
+      .Field("_pathFollower", &Prey::_pathFollower)
+      .Field("_usePath", &Prey::_usePath)
+      .Field("_tapArea", &Prey::_tapArea)
+      .Field("_colourChangeSpeed", &Prey::_colourChangeSpeed)
+      .Field("_alert", &Prey::_alert)
+      .Field("_bubbleTrail", &Prey::_bubbleTrail)
+      .Field("_pathAgent", &Prey::_pathAgent)
+      .Field("_preyData", &Prey::_preyData);
 }
 
 void Prey::OnCreate() {
   SetActiveIfChanged(_tapArea, false);
-  if (const Ref<Transform> hand = GetTransform().Find("FtueTapHand")) hand->Owner().SetActive(false);
+  if (const Ref<Transform> hand = GetTransform().Find("FtueTapHand"))
+    hand->Owner().SetActive(false);
   PickKind();
   SetActiveIfChanged(_alert, false);
   SetActiveIfChanged(_bubbleTrail, false);
@@ -147,7 +160,8 @@ void Prey::OnTriggerEnter(Ref<Collider> other) {
 }
 
 void Prey::SetOnBody(const char* property, float value) const {
-  if (const auto body = _currentPreyData._meshRenderer) body->OwnMaterial().SetFloat(property, value);
+  if (const auto body = _currentPreyData._meshRenderer)
+    body->OwnMaterial().SetFloat(property, value);
 }
 
 }  // namespace sandfin

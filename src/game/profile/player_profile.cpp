@@ -50,7 +50,8 @@ void PlayerProfile::DeductMolluscs(int amount, const std::string& placement,
 }
 
 void PlayerProfile::OnPickupMollusc() {
-  const float extra = UpgradeManager::TryGetUpgradeValue(eUpgradeType::COLLECTION_MULTIPLIER).value_or(0);
+  const float extra =
+      UpgradeManager::TryGetUpgradeValue(eUpgradeType::COLLECTION_MULTIPLIER).value_or(0);
   AddMolluscs(GameData::Current()._numMolluscsPerPickup + static_cast<int>(extra));
 }
 
@@ -124,7 +125,8 @@ const LoadingScreenTips* PlayerProfile::GetLoadingTip() {
   const std::vector<LoadingScreenTips>& tips = GameData::Current()._loadingScreenTips;
   if (_runtimeLoadingTips.empty()) {
     for (std::size_t i = 0; i < tips.size(); ++i) {
-      if (IsLevelUnlocked(tips[i].UnlockRegion, tips[i].UnlockLevel)) _runtimeLoadingTips.push_back(i);
+      if (IsLevelUnlocked(tips[i].UnlockRegion, tips[i].UnlockLevel))
+        _runtimeLoadingTips.push_back(i);
     }
   }
   if (_runtimeLoadingTips.empty()) return tips.empty() ? nullptr : &tips.front();

@@ -60,7 +60,9 @@ class PlayerProfile : public InitializationObject, public ISaveable {
   static void OnShownPindrelInfoPopup() { _pProgress().HasShownPindrelInfoPopup = true; }
 
   /// The quiz revives again once two more levels have been completed.
-  static bool _pCanUseQARevive() { return _playerProgress && _pProgress().NumLevelsSinceUsingQA > 1; }
+  static bool _pCanUseQARevive() {
+    return _playerProgress && _pProgress().NumLevelsSinceUsingQA > 1;
+  }
   static void OnUseQARevive() { _pProgress().NumLevelsSinceUsingQA = 0; }
 
   /// The owned level, from 1; none for an upgrade that was never bought.

@@ -7,7 +7,8 @@ namespace sandfin {
 namespace {
 
 RegionProgress* FindRegion(eMapRegion region) {
-  return FindRecord(PlayerProfile::_pProgress().RegionProgressList, region, &RegionProgress::Region);
+  return FindRecord(PlayerProfile::_pProgress().RegionProgressList, region,
+                    &RegionProgress::Region);
 }
 
 LevelProgress* FindLevel(eMapRegion region, int level) {

@@ -17,11 +17,14 @@ bool IsFull(const FishCollectible& sticker) {
 }  // namespace
 
 void LevelProgress::Describe(Type<LevelProgress>& type) {
-  type.Field("Level", &LevelProgress::Level).Field("NumStars", &LevelProgress::NumStars).Field("IsFactoid", &LevelProgress::IsFactoid);
+  type.Field("Level", &LevelProgress::Level)
+      .Field("NumStars", &LevelProgress::NumStars)
+      .Field("IsFactoid", &LevelProgress::IsFactoid);
 }
 
 void RegionProgress::Describe(Type<RegionProgress>& type) {
-  type.Field("Region", &RegionProgress::Region).Field("LevelProgress", &RegionProgress::LevelProgress);
+  type.Field("Region", &RegionProgress::Region)
+      .Field("LevelProgress", &RegionProgress::LevelProgress);
 }
 
 void UpgradeProgress::Describe(Type<UpgradeProgress>& type) {
@@ -29,7 +32,9 @@ void UpgradeProgress::Describe(Type<UpgradeProgress>& type) {
 }
 
 void FishCollectible::Describe(Type<FishCollectible>& type) {
-  type.Field("FishType", &FishCollectible::FishType).Field("NumCollected", &FishCollectible::NumCollected).Field("IsClaimed", &FishCollectible::IsClaimed);
+  type.Field("FishType", &FishCollectible::FishType)
+      .Field("NumCollected", &FishCollectible::NumCollected)
+      .Field("IsClaimed", &FishCollectible::IsClaimed);
 }
 
 void FishCollection::Describe(Type<FishCollection>& type) {
@@ -37,7 +42,22 @@ void FishCollection::Describe(Type<FishCollection>& type) {
 }
 
 void PlayerProgress::Describe(Type<PlayerProgress>& type) {
-  type.Field("Version", &PlayerProgress::Version).Field("RegionProgressList", &PlayerProgress::RegionProgressList).Field("HasFreeUpgrade", &PlayerProgress::HasFreeUpgrade).Field("Molluscs", &PlayerProgress::Molluscs).Field("UpgradeProgress", &PlayerProgress::UpgradeProgress).Field("FishCollection", &PlayerProgress::FishCollection).Field("UnlockedSkins", &PlayerProgress::UnlockedSkins).Field("CurrentSkin", &PlayerProgress::CurrentSkin).Field("UnlockedTrails", &PlayerProgress::UnlockedTrails).Field("CurrentTrail", &PlayerProgress::CurrentTrail).Field("NumLevelsSinceUsingQA", &PlayerProgress::NumLevelsSinceUsingQA).Field("PindrelBestScore", &PlayerProgress::PindrelBestScore).Field("IsPindrelUnlocked", &PlayerProgress::IsPindrelUnlocked).Field("HasShownPindrelInfoPopup", &PlayerProgress::HasShownPindrelInfoPopup).Field("ShownRegionCTAs", &PlayerProgress::ShownRegionCTAs).Field("IsUsingLeftHandControls", &PlayerProgress::IsUsingLeftHandControls);
+  type.Field("Version", &PlayerProgress::Version)
+      .Field("RegionProgressList", &PlayerProgress::RegionProgressList)
+      .Field("HasFreeUpgrade", &PlayerProgress::HasFreeUpgrade)
+      .Field("Molluscs", &PlayerProgress::Molluscs)
+      .Field("UpgradeProgress", &PlayerProgress::UpgradeProgress)
+      .Field("FishCollection", &PlayerProgress::FishCollection)
+      .Field("UnlockedSkins", &PlayerProgress::UnlockedSkins)
+      .Field("CurrentSkin", &PlayerProgress::CurrentSkin)
+      .Field("UnlockedTrails", &PlayerProgress::UnlockedTrails)
+      .Field("CurrentTrail", &PlayerProgress::CurrentTrail)
+      .Field("NumLevelsSinceUsingQA", &PlayerProgress::NumLevelsSinceUsingQA)
+      .Field("PindrelBestScore", &PlayerProgress::PindrelBestScore)
+      .Field("IsPindrelUnlocked", &PlayerProgress::IsPindrelUnlocked)
+      .Field("HasShownPindrelInfoPopup", &PlayerProgress::HasShownPindrelInfoPopup)
+      .Field("ShownRegionCTAs", &PlayerProgress::ShownRegionCTAs)
+      .Field("IsUsingLeftHandControls", &PlayerProgress::IsUsingLeftHandControls);
 }
 
 bool PlayerProgress::TryAddFishCollected(eFishType fish) {

@@ -12,9 +12,11 @@ Task<> ProjectPurchases::Initialize() {
   _rvShopItemTimedEvents.clear();
   for (const auto& item : _shopItems) {
     if (!item || !item->IsRv) continue;
-    if (FindTimer(item->ProductId)) throw DataError("Two free rewards are named " + item->ProductId);
+    if (FindTimer(item->ProductId))
+      throw DataError("Two free rewards are named " + item->ProductId);
     _rvShopItemTimedEvents[item->ProductId] = std::make_shared<TimedEvent>(
-        item->ProductId, TimeSpan::FromMinutes(item->RvIntervalTimeMins), OnRvShopItemTimedEventFinish);
+        item->ProductId, TimeSpan::FromMinutes(item->RvIntervalTimeMins),
+        OnRvShopItemTimedEventFinish);
   }
   co_return;
 }

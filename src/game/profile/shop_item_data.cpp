@@ -6,7 +6,18 @@
 namespace sandfin {
 
 void ShopItemData::Describe(Type<ShopItemData>& type) {
-  type.Field("ProductId", &ShopItemData::ProductId).Field("Name", &ShopItemData::Name).Field("NameNode", &ShopItemData::NameNode).Field("ItemType", &ShopItemData::ItemType).Field("Icon", &ShopItemData::Icon).Field("Skin", &ShopItemData::Skin).Field("Trail", &ShopItemData::Trail).Field("Amount", &ShopItemData::Amount).Field("MolluscsCost", &ShopItemData::MolluscsCost).Field("IsRv", &ShopItemData::IsRv).Field("RvIntervalTimeMins", &ShopItemData::RvIntervalTimeMins).Field("AdPlacementId", &ShopItemData::AdPlacementId);
+  type.Field("ProductId", &ShopItemData::ProductId)
+      .Field("Name", &ShopItemData::Name)
+      .Field("NameNode", &ShopItemData::NameNode)
+      .Field("ItemType", &ShopItemData::ItemType)
+      .Field("Icon", &ShopItemData::Icon)
+      .Field("Skin", &ShopItemData::Skin)
+      .Field("Trail", &ShopItemData::Trail)
+      .Field("Amount", &ShopItemData::Amount)
+      .Field("MolluscsCost", &ShopItemData::MolluscsCost)
+      .Field("IsRv", &ShopItemData::IsRv)
+      .Field("RvIntervalTimeMins", &ShopItemData::RvIntervalTimeMins)
+      .Field("AdPlacementId", &ShopItemData::AdPlacementId);
 }
 
 void ShopItemData::OnPurchased() const {

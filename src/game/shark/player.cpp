@@ -35,7 +35,31 @@ void Player::TrailData::Describe(Type<TrailData>& type) {
 }
 
 void Player::Describe(Type<Player>& type) {
-  type.Field("_moveSpeed", &Player::_moveSpeed).Field("_speedBoostMultiplier", &Player::_speedBoostMultiplier).Field("_acceleration", &Player::_acceleration).Field("_swimHeight", &Player::_swimHeight).Field("_dropSpeed", &Player::_dropSpeed).Field("_raiseSpeed", &Player::_raiseSpeed).Field("_attackDist", &Player::_attackDist).Field("_signalStartDist", &Player::_signalStartDist).Field("_signalPulseInterval", &Player::_signalPulseInterval).Field("_cameraTargetFollowSpeed", &Player::_cameraTargetFollowSpeed).Field("_invulnerableTime", &Player::_invulnerableTime).Field("_pushPower", &Player::_pushPower).Field("_maxIdleSfxVolume", &Player::_maxIdleSfxVolume).Field("_idleAudioSource", &Player::_idleAudioSource).Field("_maxPulseSfxVolume", &Player::_maxPulseSfxVolume).Field("_pulseAudioSource", &Player::_pulseAudioSource).Field("_cameraTarget", &Player::_cameraTarget).Field("_meshRenderer", &Player::_meshRenderer).Required("_visual", &Player::_visual).Required("_characterController", &Player::_characterController).Required("_mouthTrans", &Player::_mouthTrans).Field("_dashPfx", &Player::_dashPfx).Field("_fogOfWarRevealer", &Player::_fogOfWarRevealer).Field("_levelCompleteCutsceneCamera", &Player::_levelCompleteCutsceneCamera).Field("_trailData", &Player::_trailData);
+  type.Field("_moveSpeed", &Player::_moveSpeed)
+      .Field("_speedBoostMultiplier", &Player::_speedBoostMultiplier)
+      .Field("_acceleration", &Player::_acceleration)
+      .Field("_swimHeight", &Player::_swimHeight)
+      .Field("_dropSpeed", &Player::_dropSpeed)
+      .Field("_raiseSpeed", &Player::_raiseSpeed)
+      .Field("_attackDist", &Player::_attackDist)
+      .Field("_signalStartDist", &Player::_signalStartDist)
+      .Field("_signalPulseInterval", &Player::_signalPulseInterval)
+      .Field("_cameraTargetFollowSpeed", &Player::_cameraTargetFollowSpeed)
+      .Field("_invulnerableTime", &Player::_invulnerableTime)
+      .Field("_pushPower", &Player::_pushPower)
+      .Field("_maxIdleSfxVolume", &Player::_maxIdleSfxVolume)
+      .Field("_idleAudioSource", &Player::_idleAudioSource)
+      .Field("_maxPulseSfxVolume", &Player::_maxPulseSfxVolume)
+      .Field("_pulseAudioSource", &Player::_pulseAudioSource)
+      .Field("_cameraTarget", &Player::_cameraTarget)
+      .Field("_meshRenderer", &Player::_meshRenderer)
+      .Required("_visual", &Player::_visual)
+      .Required("_characterController", &Player::_characterController)
+      .Required("_mouthTrans", &Player::_mouthTrans)
+      .Field("_dashPfx", &Player::_dashPfx)
+      .Field("_fogOfWarRevealer", &Player::_fogOfWarRevealer)
+      .Field("_levelCompleteCutsceneCamera", &Player::_levelCompleteCutsceneCamera)
+      .Field("_trailData", &Player::_trailData);
 }
 
 void Player::OnCreate() {
@@ -63,7 +87,8 @@ void Player::ApplyUpgrades() {
   if (invisibility) Log::Info("{0} _invisibilityTimer={1}", DEBUG_LOG_PREFIX, *invisibility);
 
   _hasWallBreakSpeedBoost = UpgradeManager::CanBreakWalls();
-  if (speed) Log::Info("{0} _hasWallBreakSpeedBoost={1}", DEBUG_LOG_PREFIX, _hasWallBreakSpeedBoost);
+  if (speed)
+    Log::Info("{0} _hasWallBreakSpeedBoost={1}", DEBUG_LOG_PREFIX, _hasWallBreakSpeedBoost);
 
   SetSkin(PlayerProfile::GetCurrentSkin());
   SetTrail(PlayerProfile::GetCurrentTrail());
@@ -108,7 +133,8 @@ void Player::OnFrame() {
   UpdateAnimator();
   UpdateCameraTarget();
   UpdateLoopingSounds();
-  _invisibilityTimer = _pIsCamouflaged ? _invisibilityTime : MoveTowards(_invisibilityTimer, 0, Time::Delta());
+  _invisibilityTimer =
+      _pIsCamouflaged ? _invisibilityTime : MoveTowards(_invisibilityTimer, 0, Time::Delta());
   UpdateBlinking();
   UpdateProbes();
 }
@@ -133,7 +159,8 @@ void Player::UpdateSignalPulse() {
 
 void Player::UpdateAnimator() {
   if (!_animator) return;
-  _animator->SetBool(GlobalDefines::ANIM_IS_MOVING, glm::length(_currentMoveDirection) > kMovingSpeed);
+  _animator->SetBool(GlobalDefines::ANIM_IS_MOVING,
+                     glm::length(_currentMoveDirection) > kMovingSpeed);
   _animator->SetFloat(GlobalDefines::ANIM_DIRECTION, _currentMoveDirection.x);
 }
 
@@ -146,7 +173,8 @@ void Player::UpdateCameraTarget() {
 void Player::UpdateLoopingSounds() {
   const bool isIdle = glm::length(_currentMoveDirection) < kMovingSpeed;
   FadeTowards(_idleAudioSource, GameManager::IsPlaying() && isIdle ? _maxIdleSfxVolume : 0);
-  FadeTowards(_pulseAudioSource, GameManager::IsPlaying() && _pIsSignalActive ? _maxPulseSfxVolume : 0);
+  FadeTowards(_pulseAudioSource,
+              GameManager::IsPlaying() && _pIsSignalActive ? _maxPulseSfxVolume : 0);
 }
 
 void Player::UpdateBlinking() {

@@ -42,10 +42,11 @@ void Player::Steer(Vec2 input) {
     TurnTowards(_moveDirection);
     _hasHadInput = true;
   }
-  _currentMoveDirection = Lerp(_currentMoveDirection, _moveDirection, Time::Delta() * _acceleration);
+  _currentMoveDirection =
+      Lerp(_currentMoveDirection, _moveDirection, Time::Delta() * _acceleration);
 
-  const float speed =
-      _moveSpeed * (isBoosting ? _speedBoostMultiplier : 1) * (1 + std::max(_speedMultiplier, 0.0F));
+  const float speed = _moveSpeed * (isBoosting ? _speedBoostMultiplier : 1) *
+                      (1 + std::max(_speedMultiplier, 0.0F));
   _characterController->Move(_currentMoveDirection * speed * Time::Delta());
   _characterController->Move(Physics::kGravity * Time::Delta() * _dropSpeed);
   if (!_flexons.empty()) EnableFlexons(true);

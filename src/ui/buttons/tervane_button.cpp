@@ -10,7 +10,15 @@
 namespace sandfin {
 
 void TervaneButton::Describe(Type<TervaneButton>& type) {
-  type.Base<Button>().Field("id", &TervaneButton::id).Field("tweenScale", &TervaneButton::tweenScale).Field("tweenAmount", &TervaneButton::tweenAmount).Field("tweenDuration", &TervaneButton::tweenDuration).Field("audioClipId", &TervaneButton::audioClipId).Field("haptic", &TervaneButton::haptic).Field("onPointerDown", &TervaneButton::onPointerDown).Field("onPointerUp", &TervaneButton::onPointerUp);
+  type.Base<Button>()
+      .Field("id", &TervaneButton::id)
+      .Field("tweenScale", &TervaneButton::tweenScale)
+      .Field("tweenAmount", &TervaneButton::tweenAmount)
+      .Field("tweenDuration", &TervaneButton::tweenDuration)
+      .Field("audioClipId", &TervaneButton::audioClipId)
+      .Field("haptic", &TervaneButton::haptic)
+      .Field("onPointerDown", &TervaneButton::onPointerDown)
+      .Field("onPointerUp", &TervaneButton::onPointerUp);
 }
 
 void TervaneButton::Interactable(bool interactable) {
@@ -53,7 +61,8 @@ Task<> TervaneButton::Click(PointerEvent event) {
   if (tweenScale) {
     Tweens::Kill(GetTransform());
     GetTransform().SetLocalScale(Vec3(1));
-    co_await Tweens::PunchScale(GetTransform(), tweenAmount, tweenDuration).SetClock(Clock::Unscaled);
+    co_await Tweens::PunchScale(GetTransform(), tweenAmount, tweenDuration)
+        .SetClock(Clock::Unscaled);
   }
   TervaneHaptics::Play(haptic);
   Button::OnPointerClick(event);
@@ -112,7 +121,8 @@ void ButtonCanvasFader::OnFirstFrame() {
 }
 
 void ButtonCanvasFader::OnFrame() {
-  if (_btnParent && _canvasGroup) _canvasGroup->alpha = _btnParent->IsInteractable() ? 1 : _disabledAlpha;
+  if (_btnParent && _canvasGroup)
+    _canvasGroup->alpha = _btnParent->IsInteractable() ? 1 : _disabledAlpha;
 }
 
 }  // namespace sandfin

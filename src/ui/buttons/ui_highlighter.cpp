@@ -30,7 +30,8 @@ CancellationToken RestartFade() {
 template <class T>
 T& FindOrAdd(SceneObject& object, Ref<T>& added) {
   for (const Ref<T>& component : object.GetComponents<T>()) {
-    if (std::ranges::find(retired, component.Id(), &Ref<Component>::Id) == retired.end()) return *component;
+    if (std::ranges::find(retired, component.Id(), &Ref<Component>::Id) == retired.end())
+      return *component;
   }
   added = object.AddComponent<T>();
   return *added;
@@ -71,7 +72,8 @@ void Show(Ref<RectTransform> keepAbove, float targetAlpha, float fadeInDuration,
   const Ref<Canvas> canvas = keepAbove->GetComponentInParent<Canvas>();
   if (!canvas) return Log::Warning("UIHighlighter: no Canvas in parents of {}", keepAbove->Name());
   if (!overlay) BuildOverlay(*canvas);
-  Lift(FindOrAdd(keepAbove->Owner(), addedKeepAboveCanvas), canvas->SortingLayer(), kOverlayOrder + 1);
+  Lift(FindOrAdd(keepAbove->Owner(), addedKeepAboveCanvas), canvas->SortingLayer(),
+       kOverlayOrder + 1);
   FindOrAdd(keepAbove->Owner(), addedKeepAboveRaycaster);
 
   FadeTo(overlay, targetAlpha, fadeInDuration, fadeInDelay, token);
@@ -89,7 +91,8 @@ Task<> FadeTo(Ref<Image> image, float targetAlpha, float duration, float delay,
   const float startAlpha = image->color.a;
   co_await Delay(delay);
   for (float elapsed = 0; image && !token.IsCancelled(); elapsed += Time::Delta(Clock::Unscaled)) {
-    image->color.a = elapsed < duration ? Lerp(startAlpha, targetAlpha, elapsed / duration) : targetAlpha;
+    image->color.a =
+        elapsed < duration ? Lerp(startAlpha, targetAlpha, elapsed / duration) : targetAlpha;
     if (elapsed >= duration) break;
     co_await NextFrame();
   }

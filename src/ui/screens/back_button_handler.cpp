@@ -21,7 +21,8 @@ void BackButtonHandler::OnFrame() {
 
 void BackButtonHandler::BlockBackButton(bool wantBlocked, Ref<const Object> source) {
   if (!_pInstance) return Log::Error("[BackButtonHandler] BlockBackButton: No handler");
-  Log::Info("[BackButtonHandler] BlockBackButton: {}, {}", wantBlocked, source ? source->ToString() : "");
+  Log::Info("[BackButtonHandler] BlockBackButton: {}, {}", wantBlocked,
+            source ? source->ToString() : "");
   BooleanStateRequests& requests = _pInstance->_backButtonDisableRequests;
   if (wantBlocked) return requests.RequestState(source, 0, true);
   requests.CancelRequest(source, 0, true);

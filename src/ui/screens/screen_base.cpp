@@ -48,7 +48,16 @@ bool TakeAndCall(std::vector<ScreenCallback>& callbacks) {
 }  // namespace
 
 void ScreenBase::Describe(Type<ScreenBase>& type) {
-  type.Field("_canvas", &ScreenBase::_canvas).Field("_guiScreenDepth", &ScreenBase::_guiScreenDepth).Field("_isLayer", &ScreenBase::_isLayer).Field("_isLocation", &ScreenBase::_isLocation).Field("_isUseSecondaryRootCanvas", &ScreenBase::_isUseSecondaryRootCanvas).Field("_isShowPreviousScreenWhileTweeningIn", &ScreenBase::_isShowPreviousScreenWhileTweeningIn).Field("_screenSafeRect", &ScreenBase::_screenSafeRect).Handler("EndTweenIn", &ScreenBase::EndTweenIn).Handler("EndTweenOut", &ScreenBase::EndTweenOut);
+  type.Field("_canvas", &ScreenBase::_canvas)
+      .Field("_guiScreenDepth", &ScreenBase::_guiScreenDepth)
+      .Field("_isLayer", &ScreenBase::_isLayer)
+      .Field("_isLocation", &ScreenBase::_isLocation)
+      .Field("_isUseSecondaryRootCanvas", &ScreenBase::_isUseSecondaryRootCanvas)
+      .Field("_isShowPreviousScreenWhileTweeningIn",
+             &ScreenBase::_isShowPreviousScreenWhileTweeningIn)
+      .Field("_screenSafeRect", &ScreenBase::_screenSafeRect)
+      .Handler("EndTweenIn", &ScreenBase::EndTweenIn)
+      .Handler("EndTweenOut", &ScreenBase::EndTweenOut);
 }
 
 void ScreenBase::OnCreate() {
@@ -140,7 +149,8 @@ bool ScreenBase::BeginTweens(const Direction& direction) {
 
 bool ScreenBase::IsAnyTweening(const Direction& direction, bool blockingOnly) const {
   return std::ranges::any_of(_tweeners, [&](const Ref<IScreenTweener>& tweener) {
-    return direction.IsRunning(tweener) && (!blockingOnly || std::invoke(direction.isBlocking, *tweener));
+    return direction.IsRunning(tweener) &&
+           (!blockingOnly || std::invoke(direction.isBlocking, *tweener));
   });
 }
 
@@ -155,7 +165,8 @@ void ScreenBase::OnFrame() {
   if (!_pIsTweening()) return;
 
   const Direction& direction = IsExiting() ? Direction::kOut : Direction::kIn;
-  if (!IsAnyTweening(direction, /*blockingOnly=*/false)) return IsExiting() ? EndTweenOut() : EndTweenIn();
+  if (!IsAnyTweening(direction, /*blockingOnly=*/false))
+    return IsExiting() ? EndTweenOut() : EndTweenIn();
   if (!_screenFlow || IsAnyTweening(direction, /*blockingOnly=*/true)) return;
 
   using EOrder = ScreenTransition::EOrder;

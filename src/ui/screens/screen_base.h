@@ -16,10 +16,10 @@ class ScreenFlow;
 
 using ScreenCallback = std::function<void()>;
 
-/// A screen, layer or pop-up. It shows and exits itself by its tweeners, and reports soft completion
-/// when the blocking ones have ended and hard completion when all have. Without tweeners that
-/// happens inside the call, so callers must expect to be re-entered. An override of a hook calls
-/// the base first.
+/// A screen, layer or pop-up. It shows and exits itself by its tweeners, and reports soft
+/// completion when the blocking ones have ended and hard completion when all have. Without tweeners
+/// that happens inside the call, so callers must expect to be re-entered. An override of a hook
+/// calls the base first.
 class ScreenBase : public Component {
  public:
   enum class ScreenTweenType { Idle, TweenIn, TweenOut };
@@ -33,8 +33,10 @@ class ScreenBase : public Component {
   // For flows and the facade.
   void RegisterScreen() { OnRegisterScreen(); }
   virtual void OnNewScreensRegistered() {}
-  void ShowScreen(Ref<ScreenFlow> screenFlow, bool isScreenTransition, ScreenCallback onComplete = {});
-  void ExitScreen(bool isScreenTransition, bool isForceExitImmediate, ScreenCallback onComplete = {});
+  void ShowScreen(Ref<ScreenFlow> screenFlow, bool isScreenTransition,
+                  ScreenCallback onComplete = {});
+  void ExitScreen(bool isScreenTransition, bool isForceExitImmediate,
+                  ScreenCallback onComplete = {});
 
   /// Hides it at once, and drops the callbacks of its show.
   void CancelShowScreen();
@@ -91,7 +93,9 @@ class ScreenBase : public Component {
   bool _pIsLayer() const { return _isLayer; }
   bool _pIsLocation() const { return _isLocation && !_isLayer; }
   bool _pIsUseSecondaryRootCanvas() const { return _isUseSecondaryRootCanvas; }
-  bool _pIsShowPreviousScreenWhileTweeningIn() const { return _isShowPreviousScreenWhileTweeningIn; }
+  bool _pIsShowPreviousScreenWhileTweeningIn() const {
+    return _isShowPreviousScreenWhileTweeningIn;
+  }
 
   /// A gradient that runs through the colours and back to the first.
   static Color GetColourFromArray(std::span<const Color> colours, float decimalProgress);

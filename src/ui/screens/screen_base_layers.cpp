@@ -17,7 +17,8 @@ bool ScreenBase::Holds(const ScreenBase& screen) const {
 void ScreenBase::AddLayer(Ref<ScreenBase> layer) {
   if (!layer) return;
   if (!HasLayer(*layer)) _layers.push_back(layer);
-  if (_isShowing && !layer->_isShowing) layer->ShowScreen(_screenFlow, /*isScreenTransition=*/false);
+  if (_isShowing && !layer->_isShowing)
+    layer->ShowScreen(_screenFlow, /*isScreenTransition=*/false);
 }
 
 void ScreenBase::RemoveLayer(Ref<ScreenBase> layer) {
@@ -88,7 +89,8 @@ Ref<ScreenFlow> ScreenBase::FlowFor(const char* operation) const {
 void ScreenBase::Navigate(Ref<ScreenBase> nextScreen, bool doClearHistory,
                           bool doAddCurrentScreenToHistory, ScreenCallback onComplete) {
   if (const Ref<ScreenFlow> flow = FlowFor("Navigate")) {
-    flow->ShowScreen(nextScreen, doClearHistory, doAddCurrentScreenToHistory, std::move(onComplete));
+    flow->ShowScreen(nextScreen, doClearHistory, doAddCurrentScreenToHistory,
+                     std::move(onComplete));
   }
 }
 

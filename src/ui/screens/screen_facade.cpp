@@ -1,7 +1,7 @@
 #include "ui/screens/screen_facade.h"
 
-#include "engine/core/sort.h"
 #include "engine/canvas/canvas.h"
+#include "engine/core/sort.h"
 #include "engine/render/camera.h"
 #include "framework/utility/collection_extensions.h"
 #include "ui/screens/back_button_handler.h"
@@ -10,13 +10,18 @@
 namespace sandfin {
 
 void ScreenFacade::Describe(Type<ScreenFacade>& type) {
-  type.Base<InitializationObject>().Field("_guiMainCanvas", &ScreenFacade::_guiMainCanvas).Field("_guiUICamera", &ScreenFacade::_guiUICamera).Field("_secondaryCanvas", &ScreenFacade::_secondaryCanvas).Field("_screenFlowCountMax", &ScreenFacade::_screenFlowCountMax);
+  type.Base<InitializationObject>()
+      .Field("_guiMainCanvas", &ScreenFacade::_guiMainCanvas)
+      .Field("_guiUICamera", &ScreenFacade::_guiUICamera)
+      .Field("_secondaryCanvas", &ScreenFacade::_secondaryCanvas)
+      .Field("_screenFlowCountMax", &ScreenFacade::_screenFlowCountMax);
 }
 
 Task<> ScreenFacade::Initialize() {
   Facades<ScreenFacade>::Register(this);
   ScreenBase::_pOnScreenDepthChanged.Subscribe(this, &ScreenFacade::OnScreenDepthChanged);
-  BackButtonHandler::_pOnDeviceBackButtonPressed.Subscribe(this, &ScreenFacade::OnDeviceBackButtonPressed);
+  BackButtonHandler::_pOnDeviceBackButtonPressed.Subscribe(
+      this, &ScreenFacade::OnDeviceBackButtonPressed);
 
   _screenFlowPool.emplace(_screenFlowCountMax, [this] {
     const auto flow = std::make_shared<ScreenFlow>();
@@ -60,7 +65,8 @@ void ScreenFacade::RegisterScreen(ScreenBase& screen) {
   BeginRegisteringScreens();
   ListExtensions::SafeAdd(_screens, screen);
   if (_screenSingletons.try_emplace(&screen.GetType(), screen).first->second != Ref(&screen)) {
-    Log::Error("[ScreenFacade] Different {} singleton already registered!", screen.GetType().FullName());
+    Log::Error("[ScreenFacade] Different {} singleton already registered!",
+               screen.GetType().FullName());
   }
   screen.RegisterScreen();
   _pOnRegisterScreen.Raise(screen);
@@ -107,7 +113,8 @@ void ScreenFacade::ShowScreen(const std::string& screenName, bool doClearHistory
 }
 
 void ScreenFacade::ShowPreviousScreen(ScreenCallback onComplete) {
-  if (ScreenFlow* flow = MainFlowFor("ShowPreviousScreen")) flow->ShowPreviousScreen(std::move(onComplete));
+  if (ScreenFlow* flow = MainFlowFor("ShowPreviousScreen"))
+    flow->ShowPreviousScreen(std::move(onComplete));
 }
 
 void ScreenFacade::ShowNoScreen(bool doClearHistory, bool doAddCurrentScreenToHistory,
@@ -208,7 +215,8 @@ std::optional<Vec3> ScreenFacade::ScreenToCanvasWorldPoint(Vec2 screenPoint) con
   return ScreenToCanvasWorldPoint(screenPoint, _guiMainCanvas);
 }
 
-std::optional<Vec3> ScreenFacade::ScreenToCanvasWorldPoint(Vec2 screenPoint, Ref<Canvas> canvas) const {
+std::optional<Vec3> ScreenFacade::ScreenToCanvasWorldPoint(Vec2 screenPoint,
+                                                           Ref<Canvas> canvas) const {
   if (!canvas || !_guiUICamera) return std::nullopt;
   const std::optional<Vec2> local = canvas->GetRect().PixelToLocal(screenPoint, _guiUICamera);
   if (!local) return std::nullopt;

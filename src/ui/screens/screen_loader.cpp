@@ -17,11 +17,16 @@ BooleanStateRequests& DisableRequests() {
 }  // namespace
 
 void ScreenLoaderInfo::Describe(Type<ScreenLoaderInfo>& type) {
-  type.Field("screenBase", &ScreenLoaderInfo::screenBase).Field("immediatelyShowOnLoad", &ScreenLoaderInfo::immediatelyShowOnLoad).Shorthand("screenBase");
+  type.Field("screenBase", &ScreenLoaderInfo::screenBase)
+      .Field("immediatelyShowOnLoad", &ScreenLoaderInfo::immediatelyShowOnLoad)
+      .Shorthand("screenBase");
 }
 
 void ScreenLoader::Describe(Type<ScreenLoader>& type) {
-  type.Base<InitializationObject>().Field("keepAcrossScenes", &ScreenLoader::keepAcrossScenes).Field("emulateLowMemInEditor", &ScreenLoader::emulateLowMemInEditor).Field("screensToLoad", &ScreenLoader::screensToLoad);
+  type.Base<InitializationObject>()
+      .Field("keepAcrossScenes", &ScreenLoader::keepAcrossScenes)
+      .Field("emulateLowMemInEditor", &ScreenLoader::emulateLowMemInEditor)
+      .Field("screensToLoad", &ScreenLoader::screensToLoad);
 }
 
 Task<> ScreenLoader::Initialize() {
@@ -34,7 +39,8 @@ Task<> ScreenLoader::Initialize() {
   facade->EndRegisteringScreens();
 
   for (const ScreenLoaderInfo& info : screensToLoad) {
-    if (info.screenBase && info.immediatelyShowOnLoad) co_return facade->ShowScreen(info.screenBase->Name());
+    if (info.screenBase && info.immediatelyShowOnLoad)
+      co_return facade->ShowScreen(info.screenBase->Name());
   }
 }
 
@@ -43,7 +49,9 @@ void ScreenDownloader::Describe(Type<ScreenDownloader>& type) {
 }
 
 void ScreenFlowInit::Describe(Type<ScreenFlowInit>& type) {
-  type.Base<InitialisationObject>().Field("_screenName", &ScreenFlowInit::_screenName).Field("_doClearHistory", &ScreenFlowInit::_doClearHistory);
+  type.Base<InitialisationObject>()
+      .Field("_screenName", &ScreenFlowInit::_screenName)
+      .Field("_doClearHistory", &ScreenFlowInit::_doClearHistory);
 }
 
 void ScreenFlowInit::DisableAll(Ref<const Object> requester) {

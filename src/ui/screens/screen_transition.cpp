@@ -18,7 +18,8 @@ void ScreenTransition::Init(Ref<ScreenBase> screenOut, Ref<ScreenBase> screenIn,
                             ScreenCallback onComplete) {
   Reset();
   if (!screenOut) return Log::Error("[ScreenTransition] Init: Null screenOut");
-  if (order == EOrder::NULL_) return Log::Error("[ScreenTransition] Init: Unexpected order: {}", order);
+  if (order == EOrder::NULL_)
+    return Log::Error("[ScreenTransition] Init: Unexpected order: {}", order);
   _screenFlow = screenOut->_pScreenFlow();
   _screenOut = screenOut;
   _screenIn = screenIn;
@@ -84,13 +85,16 @@ void ScreenTransition::BeginStage(EStage stage) {
 
   const Ref<ScreenBase> screen = stage == EStage::OUT ? _screenOut : _screenIn;
   if (!screen) return EndStage();
-  const auto takesPart = [&](ScreenBase& layer) { return _generation == generation && !IsKept(layer); };
+  const auto takesPart = [&](ScreenBase& layer) {
+    return _generation == generation && !IsKept(layer);
+  };
   if (_pIsInFirstStage()) return RunFirstStage(*screen, takesPart);
   RunSecondStage(*screen, takesPart);
 }
 
 void ScreenTransition::RunFirstStage(ScreenBase& screen, const ScreenBase::Predicate& takesPart) {
-  const auto jobs = _currJobs = std::make_shared<JobCounter>(OnceInThisStage([this] { EndStage(); }));
+  const auto jobs = _currJobs =
+      std::make_shared<JobCounter>(OnceInThisStage([this] { EndStage(); }));
   jobs->BeginJob();
   screen.ForEachLayer(true, [this](ScreenBase& each) { Move(each, {}); }, takesPart);
   jobs->EndJob();
@@ -99,7 +103,10 @@ void ScreenTransition::RunFirstStage(ScreenBase& screen, const ScreenBase::Predi
 void ScreenTransition::RunSecondStage(ScreenBase& screen, const ScreenBase::Predicate& takesPart) {
   const int generation = _generation;
   const auto jobs = screen.ForEachLayerAsync(
-      true, [this](ScreenBase& each, ScreenCallback done) { Move(each, OnceInThisStage(std::move(done))); },
+      true,
+      [this](ScreenBase& each, ScreenCallback done) {
+        Move(each, OnceInThisStage(std::move(done)));
+      },
       OnceInThisStage([this] { EndStage(); }), takesPart);
   if (_generation == generation) _currJobs = jobs;
 }
@@ -131,7 +138,8 @@ void ScreenTransition::Complete() {
 void ScreenTransition::ExitStrays() {
   // Such as what a cancelled change left up, or a layer that joined its screen during the exit.
   const int generation = _generation;
-  for (const Ref<ScreenBase>& screen : _screenFlow ? _screenFlow->Showing() : std::vector<Ref<ScreenBase>>()) {
+  for (const Ref<ScreenBase>& screen :
+       _screenFlow ? _screenFlow->Showing() : std::vector<Ref<ScreenBase>>()) {
     if (_generation != generation) return;
     if (!screen || !screen->_pIsShowing() || screen->IsExiting()) continue;
     if (!_screenIn || !_screenIn->Holds(*screen)) screen->ExitScreen(false, false);

@@ -6,7 +6,12 @@
 namespace sandfin {
 
 void ScreenAnimations::Describe(Type<ScreenAnimations>& type) {
-  type.Field("_showScreenAnimID", &ScreenAnimations::_showScreenAnimID).Field("_exitScreenAnimID", &ScreenAnimations::_exitScreenAnimID).Field("_showScreenAnimClip", &ScreenAnimations::_showScreenAnimClip).Field("_exitScreenAnimClip", &ScreenAnimations::_exitScreenAnimClip).Field("_isShowScreenAnimBlocking", &ScreenAnimations::_isShowScreenAnimBlocking).Field("_isExitScreenAnimBlocking", &ScreenAnimations::_isExitScreenAnimBlocking);
+  type.Field("_showScreenAnimID", &ScreenAnimations::_showScreenAnimID)
+      .Field("_exitScreenAnimID", &ScreenAnimations::_exitScreenAnimID)
+      .Field("_showScreenAnimClip", &ScreenAnimations::_showScreenAnimClip)
+      .Field("_exitScreenAnimClip", &ScreenAnimations::_exitScreenAnimClip)
+      .Field("_isShowScreenAnimBlocking", &ScreenAnimations::_isShowScreenAnimBlocking)
+      .Field("_isExitScreenAnimBlocking", &ScreenAnimations::_isExitScreenAnimBlocking);
 }
 
 void ScreenAnimations::OnCreate() {
@@ -23,7 +28,8 @@ void ScreenAnimations::Play(EAnimState state, const std::shared_ptr<AnimationCli
 }
 
 bool ScreenAnimations::IsPlaying(EAnimState state) const {
-  return _animState == state && _animation && _animation->IsActiveAndEnabled() && _animation->IsPlaying();
+  return _animState == state && _animation && _animation->IsActiveAndEnabled() &&
+         _animation->IsPlaying();
 }
 
 void ScreenAnimations::ForceEndTween() {
@@ -34,7 +40,12 @@ void ScreenAnimations::ForceEndTween() {
 }
 
 void ScreenAnimator::Describe(Type<ScreenAnimator>& type) {
-  type.Field("_isAutoTweenIn", &ScreenAnimator::_isAutoTweenIn).Field("_isAutoTweenOut", &ScreenAnimator::_isAutoTweenOut).Field("_isAutoTweenInBlocking", &ScreenAnimator::_isAutoTweenInBlocking).Field("_isAutoTweenOutBlocking", &ScreenAnimator::_isAutoTweenOutBlocking).Handler("ANIM_EVENT_EndTweenIn", &ScreenAnimator::ANIM_EVENT_EndTweenIn).Handler("ANIM_EVENT_EndTweenOut", &ScreenAnimator::ANIM_EVENT_EndTweenOut);
+  type.Field("_isAutoTweenIn", &ScreenAnimator::_isAutoTweenIn)
+      .Field("_isAutoTweenOut", &ScreenAnimator::_isAutoTweenOut)
+      .Field("_isAutoTweenInBlocking", &ScreenAnimator::_isAutoTweenInBlocking)
+      .Field("_isAutoTweenOutBlocking", &ScreenAnimator::_isAutoTweenOutBlocking)
+      .Handler("ANIM_EVENT_EndTweenIn", &ScreenAnimator::ANIM_EVENT_EndTweenIn)
+      .Handler("ANIM_EVENT_EndTweenOut", &ScreenAnimator::ANIM_EVENT_EndTweenOut);
 }
 
 void ScreenAnimator::OnCreate() { _animator = GetComponent<Animator>(); }
@@ -62,7 +73,8 @@ void ScreenAnimatorStateBehaviour::Describe(Type<ScreenAnimatorStateBehaviour>& 
 
 void ScreenAnimatorStateBehaviour::OnStateExit(Animator& animator) {
   const Ref<ScreenAnimator> tweener = animator.GetComponent<ScreenAnimator>();
-  if (!tweener) return Log::Error("[ScreenAnimatorStateBehaviour] Expected ScreenAnimator component");
+  if (!tweener)
+    return Log::Error("[ScreenAnimatorStateBehaviour] Expected ScreenAnimator component");
   if (_animationType == EAnimationType::TWEEN_IN) tweener->ANIM_EVENT_EndTweenIn();
   if (_animationType == EAnimationType::TWEEN_OUT) tweener->ANIM_EVENT_EndTweenOut();
 }

@@ -14,14 +14,22 @@ class ScreenAnimations : public Component, public IScreenTweener {
  public:
   static void Describe(Type<ScreenAnimations>& type);
 
-  bool _pIsAutoTweenIn() const override { return _showScreenAnimClip || !_showScreenAnimID.empty(); }
-  bool _pIsAutoTweenOut() const override { return _exitScreenAnimClip || !_exitScreenAnimID.empty(); }
+  bool _pIsAutoTweenIn() const override {
+    return _showScreenAnimClip || !_showScreenAnimID.empty();
+  }
+  bool _pIsAutoTweenOut() const override {
+    return _exitScreenAnimClip || !_exitScreenAnimID.empty();
+  }
   bool _pIsAutoTweenInBlocking() const override { return _isShowScreenAnimBlocking; }
   bool _pIsAutoTweenOutBlocking() const override { return _isExitScreenAnimBlocking; }
   bool _pIsTweeningIn() const override { return IsPlaying(EAnimState::SHOW); }
   bool _pIsTweeningOut() const override { return IsPlaying(EAnimState::EXIT); }
-  void BeginAutoTweenIn() override { Play(EAnimState::SHOW, _showScreenAnimClip, _showScreenAnimID); }
-  void BeginAutoTweenOut() override { Play(EAnimState::EXIT, _exitScreenAnimClip, _exitScreenAnimID); }
+  void BeginAutoTweenIn() override {
+    Play(EAnimState::SHOW, _showScreenAnimClip, _showScreenAnimID);
+  }
+  void BeginAutoTweenOut() override {
+    Play(EAnimState::EXIT, _exitScreenAnimClip, _exitScreenAnimID);
+  }
   void ForceEndTween() override;
 
  private:
