@@ -1,11 +1,23 @@
 #include "game/flow/menus.h"
 
+#include "ui/buttons/tervane_button.h"
+#include "ui/screens/screen_facade.h"
+
 namespace sandfin::Menus {
 
-bool HasScreens() { return true; }
-Ref<Camera> UiCamera() { return nullptr; }
-void ShowNoScreen() {}
-void RestoreButtons() {}
+bool HasScreens() { return !!Facades<ScreenFacade>::Instance(); }
+
+Ref<Camera> UiCamera() {
+  const auto facade = Facades<ScreenFacade>::Instance();
+  return facade ? facade->_pMainUICamera() : nullptr;
+}
+
+void ShowNoScreen() {
+  if (const auto facade = Facades<ScreenFacade>::Instance()) facade->ShowNoScreen();
+}
+
+void RestoreButtons() { TervaneButton::RestoreAll(); }
+
 Task<> ShowLoading() { return {}; }
 bool IsLoadingShowing() { return false; }
 void EndLoading() {}

@@ -2,6 +2,8 @@
 
 namespace sandfin {
 
-void RegisterScreens() {}
+void RegisterScreens() {
+  RegisterWidgets();
+}
 
 }  // namespace sandfin
