@@ -1,5 +1,7 @@
 #include "game/flow/menus.h"
 
+#include "screens/cta/controller_cta.h"
+#include "screens/shop/ui_shop_item.h"
 #include "ui/buttons/tervane_button.h"
 #include "ui/screens/screen_facade.h"
 
@@ -27,12 +29,12 @@ void ShowRegionMap() {}
 void ShowLevelStart() {}
 void ShowFactoid(const LevelData&) {}
 Task<> PlayComic(Ref<SceneObject>) { return {}; }
-Task<> ShowNextCallToAction() { return {}; }
-Task<> ShowCallToAction(std::string) { return {}; }
+Task<> ShowNextCallToAction() { return ControllerCTA::ShowNextCTAPopupScreen(); }
 
-Event<>& OnShopItemSelected() {
-  static Event<> event;
-  return event;
+Task<> ShowCallToAction(std::string overlayName) {
+  return ControllerCTA::ShowCTAPopupScreen(std::move(overlayName));
 }
+
+Event<>& OnShopItemSelected() { return UIShopItem::_OnItemSelected; }
 
 }  // namespace sandfin::Menus

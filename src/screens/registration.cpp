@@ -3,6 +3,10 @@
 namespace sandfin {
 
 void RegisterScreens() {
+  RegisterCallsToAction();
+  RegisterCollection();
+  RegisterSettings();
+  RegisterShop();
   RegisterWidgets();
 }
 

@@ -5,6 +5,10 @@ namespace sandfin {
 /// Makes this layer's types known to content and adds its start-up hooks. Call it once.
 void RegisterScreens();
 
+void RegisterCallsToAction();
+void RegisterCollection();
+void RegisterSettings();
+void RegisterShop();
 void RegisterWidgets();
 
 }  // namespace sandfin

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/data/global_defines.h"
+#include "screens/pausing_overlay.h"
+
+namespace sandfin {
+
+class Button;
+class FeedbackPlayer;
+class Image;
+class Sprite;
+class Text;
+
+/// Sells the four upgrades level by level: a list of them, and a page for the one that is picked.
+class ScreenOverlayUpgrades : public PausingOverlay<ScreenOverlayUpgrades> {
+ public:
+  static void Describe(Type<ScreenOverlayUpgrades>& type);
+
+  void OnUpgradeSelected(eUpgradeType type);
+  void OnBtnUpgrade();
+
+  /// Goes back to the list, and from there out.
+  void OnBtnClose();
+  void OnBtnInfo();
+
+  // The note on what the third level of speed unlocks.
+  void OnBtnSpeedBoostPopup();
+  void OnBtnCloseSpeedBoostPopup();
+
+ private:
+  void OnShowScreen() override;
+  void ShowList(bool isListShown);
+  void Refresh();
+  void RefreshPrice();
+  void RefreshLevels();
+  int OwnedLevel() const;
+  bool IsSpeed() const { return _upgradeType == eUpgradeType::MOVEMENT_SPEED; }
+
+  Ref<SceneObject> _upgradeSelectPanel;
+  Ref<SceneObject> _upgradePanel;
+  Ref<Text> _molluscsText;
+  Ref<Text> _upgradeCostText;
+  Ref<Text> _upgradeTypeText;
+  Ref<Image> _upgradeTypeImage;
+  Ref<Image> _statsProgressImg;
+  std::vector<std::shared_ptr<Sprite>> _progressSprites;  ///< By owned level, from 0.
+  Ref<Button> _upgradeBtn;
+  Ref<SceneObject> _maxLevelPanel;
+  std::vector<Ref<Text>> _upgradeValueText;  ///< One for each level.
+  Ref<SceneObject> _levelThreeHighlight;
+  Ref<SceneObject> _levelThreePip;
+  Ref<FeedbackPlayer> _feedbackPlayer;
+  Ref<CanvasGroup> _costCanvasGroup;
+  Ref<RectTransform> _currentStatsRect;
+  Ref<RectTransform> _speedBoostPopupRect;
+  Ref<Button> _speedBoostPopupBtn;
+
+  eUpgradeType _upgradeType = eUpgradeType::EXTRA_LIFE;
+  bool _canUpgrade = false;
+  int _upgradeCost = 0;
+  bool _isMaxLevel = false;
+};
+
+/// One upgrade in the list.
+class UIUpgradeSelectSlot : public Component {
+ public:
+  static void Describe(Type<UIUpgradeSelectSlot>& type);
+
+  void OnPressed();
+  void OnInfoBtnPressed();
+
+ private:
+  void OnEnable() override;
+
+  eUpgradeType _upgradeType = eUpgradeType::EXTRA_LIFE;
+  Ref<SceneObject> _maxed;
+  Ref<SceneObject> _notificationPip;  ///< Shown while the next level is affordable.
+};
+
+}  // namespace sandfin

@@ -1,0 +1,23 @@
+#include "screens/shop/upgrade_popups.h"
+
+#include "engine/text/text.h"
+#include "screens/widgets/optional_parts.h"
+
+namespace sandfin {
+
+void ScreenOverlayUpgradeInfo::Describe(Type<ScreenOverlayUpgradeInfo>& type) {
+  type.Base<ScreenBase>()
+      .Field("_infoText", &ScreenOverlayUpgradeInfo::_infoText)
+      .Handler("OnBtnClose", &ScreenOverlayUpgradeInfo::OnBtnClose);
+}
+
+void ScreenOverlayUpgradeInfo::SetTextAndShow(const std::string& text) {
+  SetTextIfSet(_infoText, text);
+  if (!_pIsShowing()) ShowPopupOverlay(this);
+}
+
+void ScreenOverlayEnhancedSpeedBoost::Describe(Type<ScreenOverlayEnhancedSpeedBoost>& type) {
+  type.Base<ScreenBase>().Handler("OnBtnClose", &ScreenOverlayEnhancedSpeedBoost::OnBtnClose);
+}
+
+}  // namespace sandfin
