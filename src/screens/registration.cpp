@@ -5,6 +5,8 @@ namespace sandfin {
 void RegisterScreens() {
   RegisterCallsToAction();
   RegisterCollection();
+  RegisterHud();
+  RegisterResults();
   RegisterSettings();
   RegisterShop();
   RegisterWidgets();

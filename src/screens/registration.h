@@ -7,6 +7,8 @@ void RegisterScreens();
 
 void RegisterCallsToAction();
 void RegisterCollection();
+void RegisterHud();
+void RegisterResults();
 void RegisterSettings();
 void RegisterShop();
 void RegisterWidgets();

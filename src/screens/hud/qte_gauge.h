@@ -77,6 +77,7 @@ class QteGauge {
   void ShowSweep(float time);
   void ShowResult(eQteAccuracy accuracy);
   void ClearPauses();
+  float ShareOfDial(float time) const;
 
   Ref<SceneObject> _goBackground;
   Ref<Transform> _transResult;
@@ -109,27 +110,24 @@ class QteGauge {
 
 template <class T>
 void QteGauge::DescribeGauge(Type<T>& type) {
-  const auto field = [&]<class Value>(const char* name, Value QteGauge::* member) {
-    type.Field(name, static_cast<Value T::*>(member));
-  };
-  field("_goBackground", &QteGauge::_goBackground);
-  field("_transResult", &QteGauge::_transResult);
-  field("_transResultText", &QteGauge::_transResultText);
-  field("_txtResult", &QteGauge::_txtResult);
-  field("_transSweetSpotRotation_Great", &QteGauge::_transSweetSpotRotation_Great);
-  field("_sweetSpotFillImages_Great", &QteGauge::_sweetSpotFillImages_Great);
-  field("_transSweetSpotRotation_Perfect", &QteGauge::_transSweetSpotRotation_Perfect);
-  field("_sweetSpotFillImages_Perfect", &QteGauge::_sweetSpotFillImages_Perfect);
-  field("_transTimeRemainingMarker", &QteGauge::_transTimeRemainingMarker);
-  field("_imgTimeRemainingFill", &QteGauge::_imgTimeRemainingFill);
-  field("_animatorFxSweetSpot", &QteGauge::_animatorFxSweetSpot);
-  field("_imgFxSweetSpot", &QteGauge::_imgFxSweetSpot);
-  field("_imgBackground", &QteGauge::_imgBackground);
-  field("_spriteBackground_Ok", &QteGauge::_spriteBackground_Ok);
-  field("_spriteBackground_Great", &QteGauge::_spriteBackground_Great);
-  field("_fxSweetSpotTintColor_Ok", &QteGauge::_fxSweetSpotTintColor_Ok);
-  field("_fxSweetSpotTintColor_Great", &QteGauge::_fxSweetSpotTintColor_Great);
-  type.Handler("OnBtnFire", static_cast<void (T::*)()>(&QteGauge::OnBtnFire));
+  type.Field("_goBackground", &QteGauge::_goBackground)
+      .Field("_transResult", &QteGauge::_transResult)
+      .Field("_transResultText", &QteGauge::_transResultText)
+      .Field("_txtResult", &QteGauge::_txtResult)
+      .Field("_transSweetSpotRotation_Great", &QteGauge::_transSweetSpotRotation_Great)
+      .Field("_sweetSpotFillImages_Great", &QteGauge::_sweetSpotFillImages_Great)
+      .Field("_transSweetSpotRotation_Perfect", &QteGauge::_transSweetSpotRotation_Perfect)
+      .Field("_sweetSpotFillImages_Perfect", &QteGauge::_sweetSpotFillImages_Perfect)
+      .Field("_transTimeRemainingMarker", &QteGauge::_transTimeRemainingMarker)
+      .Field("_imgTimeRemainingFill", &QteGauge::_imgTimeRemainingFill)
+      .Field("_animatorFxSweetSpot", &QteGauge::_animatorFxSweetSpot)
+      .Field("_imgFxSweetSpot", &QteGauge::_imgFxSweetSpot)
+      .Field("_imgBackground", &QteGauge::_imgBackground)
+      .Field("_spriteBackground_Ok", &QteGauge::_spriteBackground_Ok)
+      .Field("_spriteBackground_Great", &QteGauge::_spriteBackground_Great)
+      .Field("_fxSweetSpotTintColor_Ok", &QteGauge::_fxSweetSpotTintColor_Ok)
+      .Field("_fxSweetSpotTintColor_Great", &QteGauge::_fxSweetSpotTintColor_Great)
+      .Handler("OnBtnFire", &QteGauge::OnBtnFire);
 }
 
 }  // namespace sandfin

@@ -20,7 +20,7 @@ class ScreenOverlayQTE : public ScreenBaseOf<ScreenOverlayQTE>, public QteGauge 
   void OnExitScreen() override;
   void OnFrame() override;
 
-  bool CanLeaveIdle() const override { return !IsExiting(); }
+  bool CanLeaveIdle() const override { return _pIsShowing() && !IsExiting(); }
   const char* LowestGradeKey() const override { return "QTE_FAIL"; }
   void OnResult(eAccuracy accuracy, bool wasPressed) override;
   void OnOutroEnded() override { EndFlow(); }

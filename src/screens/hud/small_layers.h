@@ -16,6 +16,7 @@ class ScreenLayerGameLevel : public ScreenBaseOf<ScreenLayerGameLevel> {
   void OnShowScreen() override;
 
   Ref<Text> _levelNumText;
+  Ref<SceneObject> _badge;  ///< Hidden in the tutorial and the endless mode, which are on no map.
 };
 
 class ScreenLayerGameHealthBar : public ScreenBaseOf<ScreenLayerGameHealthBar> {

@@ -76,6 +76,9 @@ class ScreenBase : public Component {
 
   /// This is how a pop-up closes itself.
   void EndFlow(ScreenCallback onComplete = {});
+
+  /// Ends the flow unless the screen is gone or going, so that only one press of a showing acts.
+  bool TryEndFlow();
   static void ShowPopupOverlay(Ref<ScreenBase> popupOverlay, ScreenCallback onShowComplete = {},
                                ScreenCallback onPopupOverlayEnd = {});
 

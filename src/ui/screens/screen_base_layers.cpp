@@ -104,6 +104,12 @@ void ScreenBase::EndFlow(ScreenCallback onComplete) {
   if (const Ref<ScreenFlow> flow = FlowFor("EndFlow")) flow->End(std::move(onComplete));
 }
 
+bool ScreenBase::TryEndFlow() {
+  if (!_isShowing || IsExiting()) return false;
+  EndFlow();
+  return true;
+}
+
 void ScreenBase::ShowPopupOverlay(Ref<ScreenBase> popupOverlay, ScreenCallback onShowComplete,
                                   ScreenCallback onPopupOverlayEnd) {
   Facades<ScreenFacade>::Instance()->ShowPopupOverlay(popupOverlay, std::move(onShowComplete),
