@@ -13,8 +13,8 @@ target_link_libraries(vocabulary INTERFACE
 
 # What only the engine's .cpp files may use.
 pkg_check_modules(PLATFORM REQUIRED
-  sdl2 SDL2_image glesv2 freetype2 harfbuzz bullet openal sndfile theoradec ogg libcrypto libcurl
-  imgui stb)
+  sdl2 SDL2_image glesv2 freetype2 harfbuzz bullet openal sndfile theoradec vorbisfile ogg
+  libcrypto libcurl imgui stb)
 find_library(TINYGLTF tinygltf REQUIRED)
 add_library(platform_libraries INTERFACE)
 target_include_directories(platform_libraries SYSTEM INTERFACE ${PLATFORM_INCLUDE_DIRS})

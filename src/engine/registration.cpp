@@ -17,6 +17,7 @@ void RegisterEngine() {
   RegisterTerrain();
   RegisterOnline();
   RegisterAudio();
+  RegisterVideo();
 }
 
 }  // namespace sandfin

@@ -7,6 +7,7 @@ void RegisterEngine();
 
 // One for each folder.
 void RegisterAudio();
+void RegisterVideo();
 void RegisterOnline();
 void RegisterScene();
 void RegisterPhysics();

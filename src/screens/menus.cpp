@@ -1,11 +1,25 @@
 #include "game/flow/menus.h"
 
+#include "game/data/region_data.h"
+#include "screens/comics/screen_comic.h"
 #include "screens/cta/controller_cta.h"
+#include "screens/front_end/level_overlays.h"
+#include "screens/front_end/screen_loading.h"
+#include "screens/front_end/screen_region.h"
+#include "screens/front_end/screen_region_select.h"
 #include "screens/shop/ui_shop_item.h"
 #include "ui/buttons/tervane_button.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/screens/screen_flow.h"
 
 namespace sandfin::Menus {
+namespace {
+
+void ShowOnMainFlow(Ref<ScreenBase> screen) {
+  if (screen) Facades<ScreenFacade>::Instance()->ShowScreen(screen);
+}
+
+}  // namespace
 
 bool HasScreens() { return !!Facades<ScreenFacade>::Instance(); }
 
@@ -20,15 +34,48 @@ void ShowNoScreen() {
 
 void RestoreButtons() { TervaneButton::RestoreAll(); }
 
-Task<> ShowLoading() { return {}; }
-bool IsLoadingShowing() { return false; }
-void EndLoading() {}
-void ShowRegionSelect() {}
-void ConfigureRegionMap(eMapRegion) {}
-void ShowRegionMap() {}
-void ShowLevelStart() {}
-void ShowFactoid(const LevelData&) {}
-Task<> PlayComic(Ref<SceneObject>) { return {}; }
+Task<> ShowLoading() {
+  const auto loading = ScreenLoading::_pInstance();
+  // At launch the splash screen has shown it already.
+  if (!loading || loading->IsOpen()) co_return;
+  Facades<ScreenFacade>::Instance()->ShowScreen(loading, /*doClearHistory=*/true,
+                                                /*doAddCurrentScreenToHistory=*/false);
+  co_await WaitUntil([&] { return !loading || loading->IsOpen(); });
+}
+
+bool IsLoadingShowing() { return ScreenLoading::IsInstanceShowing(); }
+
+void EndLoading() {
+  if (IsLoadingShowing()) ScreenLoading::_pInstance()->EndFlow();
+}
+
+void ShowRegionSelect() { ShowOnMainFlow(ScreenRegionSelect::_pInstance()); }
+void ShowRegionMap() { ShowOnMainFlow(ScreenRegion::_pInstance()); }
+
+void ConfigureRegionMap(eMapRegion region) {
+  if (const auto map = ScreenRegion::_pInstance()) map->Configure(region);
+}
+
+void ShowLevelStart() {
+  if (const auto popup = ScreenOverlayLevelStart::_pInstance()) ScreenBase::ShowPopupOverlay(popup);
+}
+
+void ShowFactoid(const LevelData& level) {
+  if (const auto card = ScreenOverlayFactoid::_pInstance()) {
+    card->ConfigureAndShow(level.GetFactoidTitleText(), level.GetFactoidText(), level.FactoidImage);
+  }
+}
+
+Task<> PlayComic(Ref<SceneObject> comicTemplate) {
+  const auto screen = ScreenComic::_pInstance();
+  if (!screen) co_return;
+  screen->ShowComic(comicTemplate);
+  // The screen before it may have to exit first.
+  const Ref<ScreenFlow> flow = Facades<ScreenFacade>::Instance()->_pMainScreenFlow();
+  co_await WaitWhile([&] { return screen && !screen->_pIsShowing() && flow->_pIsTransitioning(); });
+  co_await WaitWhile(ScreenComic::IsInstanceShowing);
+}
+
 Task<> ShowNextCallToAction() { return ControllerCTA::ShowNextCTAPopupScreen(); }
 
 Task<> ShowCallToAction(std::string overlayName) {

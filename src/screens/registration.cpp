@@ -10,6 +10,8 @@ void RegisterScreens() {
   RegisterSettings();
   RegisterShop();
   RegisterWidgets();
+  RegisterFrontEnd();
+  RegisterComics();
 }
 
 }  // namespace sandfin

@@ -12,5 +12,7 @@ void RegisterResults();
 void RegisterSettings();
 void RegisterShop();
 void RegisterWidgets();
+void RegisterFrontEnd();
+void RegisterComics();
 
 }  // namespace sandfin

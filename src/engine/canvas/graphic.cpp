@@ -9,6 +9,7 @@ namespace sandfin {
 void Graphic::Describe(Type<Graphic>& type) {
   type.Field("color", &Graphic::color)
       .Field("raycastTarget", &Graphic::raycastTarget)
+      .Field("maskable", &Graphic::maskable)
       .Field("raycastPadding", &Graphic::raycastPadding)
       .Field("material", &Graphic::material);
 }

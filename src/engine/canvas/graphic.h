@@ -34,6 +34,7 @@ class Graphic : public RectComponent {
   Color color = kWhite;
   Color stateTint = kWhite;  ///< Set by the button that is pressed or disabled.
   bool raycastTarget = true;
+  bool maskable = true;                ///< When false, the masks above it do not cut it.
   Padding raycastPadding;              ///< Negative values make a small target easier to hit.
   std::shared_ptr<Material> material;  ///< None is the canvas's own.
 

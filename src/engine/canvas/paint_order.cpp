@@ -33,6 +33,7 @@ void Collect(const SceneObject& object, PaintItem state, std::vector<PaintItem>&
   const Ref<RectMask> mask = Running<RectMask>(object);
   if (const Ref<Graphic> graphic = Running<Graphic>(object)) {
     items.emplace_back(state).graphic = graphic;
+    if (!graphic->maskable) items.back().masks.clear();
     if (const Ref<Mask> shape = mask.As<Mask>(); shape && !shape->showGraphic) {
       items.back().alpha = 0;
     }

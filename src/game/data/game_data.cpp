@@ -3,6 +3,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/core/random.h"
 #include "engine/render/texture.h"
+#include "engine/video/video_player.h"
 #include "game/flow/front_end_manager.h"
 #include "game/profile/player_profile.h"
 
@@ -66,6 +67,7 @@ void GameData::Describe(Type<GameData>& type) {
       .Field("_qteDuration", &GameData::_qteDuration)
       .Field("_qteTimeGreat", &GameData::_qteTimeGreat)
       .Field("_qteTimePerfect", &GameData::_qteTimePerfect)
+      .Field("_videoClips", &GameData::_videoClips)
       .Field("_skinData", &GameData::_skinData);
 }
 

@@ -8,6 +8,7 @@
 namespace sandfin {
 
 class Texture;
+class VideoClip;
 
 struct ObjectiveTextData {
   static void Describe(Type<ObjectiveTextData>& type);
@@ -111,6 +112,7 @@ struct GameData : TervaneDataAssetSingleton<GameData> {
   float _qteTimeGreat = 0;
   float _qteTimePerfect = 0;
 
+  std::vector<std::shared_ptr<VideoClip>> _videoClips;
   std::vector<SkinData> _skinData;
 };
 

@@ -87,6 +87,9 @@ class ScreenBase : public Component {
   bool _pIsManualShow() const { return _isManualShow; }
   bool _pIsTweening() const { return _tweenType != ScreenTweenType::Idle; }
   bool IsExiting() const { return _tweenType == ScreenTweenType::TweenOut; }
+
+  /// Showing, and not yet on its way out. A button that closes the screen acts only then.
+  bool IsOpen() const { return _isShowing && !IsExiting(); }
   ScreenTweenType _pCurrentTweenType() const { return _tweenType; }
   Ref<ScreenFlow> _pScreenFlow() const { return _screenFlow; }
   const std::string& _pScreenName() const { return Name(); }

@@ -1,0 +1,43 @@
+#include "screens/front_end/front_end_screen.h"
+
+#include "game/profile/upgrade_manager.h"
+#include "screens/front_end/screen_layer_front_end_header.h"
+#include "screens/hud/screen_layer_effects.h"
+#include "screens/shop/screen_overlay_upgrades.h"
+#include "ui/buttons/tervane_button.h"
+
+namespace sandfin {
+
+void ButtonGuide::Start(Ref<TervaneButton> button, Ref<SceneObject> hand) {
+  if (button) {
+    TervaneButtonExtensions::DisableOthers(button);
+    _highlightToken = UIExtensions::Highlight(button);
+  }
+  if (hand) hand->SetActive(true);
+}
+
+void ButtonGuide::Complete(Ref<SceneObject> hand) {
+  if (hand) hand->SetActive(false);
+  if (auto token = std::exchange(_highlightToken, std::nullopt)) token->Remove();
+  TervaneButton::RestoreAll();
+}
+
+namespace FrontEndScreen {
+
+void AddLayers(ScreenBase& screen) {
+  screen.AddLayer(ScreenLayerFrontEndHeader::_pInstance());
+  screen.AddLayer(ScreenLayerEffects::_pInstance());
+}
+
+void SetTitle(const std::string& title) {
+  if (const auto header = ScreenLayerFrontEndHeader::_pInstance()) header->_pTitle(title);
+}
+
+void ShowUpgrades() { ScreenBase::ShowPopupOverlay(ScreenOverlayUpgrades::_pInstance()); }
+
+void RefreshUpgradePip(Ref<SceneObject> pip) {
+  if (pip) pip->SetActive(UpgradeManager::IsAnyUpgradeAvailable());
+}
+
+}  // namespace FrontEndScreen
+}  // namespace sandfin

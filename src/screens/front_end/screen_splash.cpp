@@ -1,0 +1,47 @@
+#include "screens/front_end/screen_splash.h"
+
+#include "screens/front_end/screen_loading.h"
+#include "services/audio/tervane_audio.h"
+#include "ui/screens/screen_facade.h"
+
+namespace sandfin {
+
+void ScreenSplash::Describe(Type<ScreenSplash>& type) {
+  type.Base<ScreenBase>()
+      .Field("_showPlayButtonDelay", &ScreenSplash::_showPlayButtonDelay)
+      .Field("_playBtn", &ScreenSplash::_playBtn)
+      .Field("_logosAndCopyright", &ScreenSplash::_logosAndCopyright)
+      .Handler("OnBtnPlay", &ScreenSplash::OnBtnPlay);
+}
+
+void ScreenSplash::OnRegisterScreen() {
+  ScreenBaseOf::OnRegisterScreen();
+  ShowPlayButton(false);
+}
+
+void ScreenSplash::OnShowScreen() {
+  ScreenBaseOf::OnShowScreen();
+  OfferPlay();
+}
+
+Routine ScreenSplash::OfferPlay() {
+  co_await WaitUntil([] { return !!ScreenLoading::_pInstance(); });
+  co_await Delay(_showPlayButtonDelay);
+  TervaneAudio::PlayMusic("MUSIC_FRONTEND", 1);
+  ShowPlayButton(true);
+}
+
+void ScreenSplash::ShowPlayButton(bool isShown) {
+  if (_playBtn) _playBtn->SetActive(isShown);
+  if (_logosAndCopyright) _logosAndCopyright->SetActive(!isShown);
+}
+
+void ScreenSplash::OnBtnPlay() {
+  if (!IsOpen()) return;
+  EndFlow();
+  Facades<ScreenFacade>::Instance()->ShowScreen(ScreenLoading::_pInstance());
+}
+
+Task<> ShowSplashScreen::Initialize() { co_await WaitWhile(ScreenSplash::IsInstanceShowing); }
+
+}  // namespace sandfin

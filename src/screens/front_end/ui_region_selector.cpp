@@ -1,0 +1,65 @@
+#include "screens/front_end/ui_region_selector.h"
+
+#include "engine/animation/tween.h"
+#include "engine/particles/particle_system.h"
+#include "engine/text/text.h"
+#include "game/flow/front_end_manager.h"
+#include "game/profile/player_profile.h"
+#include "screens/widgets/optional_parts.h"
+#include "ui/screens/screen_base.h"
+
+namespace sandfin {
+
+void UIRegionSelector::Describe(Type<UIRegionSelector>& type) {
+  type.Field("_region", &UIRegionSelector::_region)
+      .Field("_scaleDelay", &UIRegionSelector::_scaleDelay)
+      .Field("_visualRect", &UIRegionSelector::_visualRect)
+      .Field("_baseGreen", &UIRegionSelector::_baseGreen)
+      .Field("_baseRed", &UIRegionSelector::_baseRed)
+      .Field("_baseBlue", &UIRegionSelector::_baseBlue)
+      .Field("_bubbleUnlocked", &UIRegionSelector::_bubbleUnlocked)
+      .Field("_bubbleLocked", &UIRegionSelector::_bubbleLocked)
+      .Field("_levelProgressPanel", &UIRegionSelector::_levelProgressPanel)
+      .Field("_levelProgressText", &UIRegionSelector::_levelProgressText)
+      .Field("_splashPfx", &UIRegionSelector::_splashPfx)
+      .Handler("OnPressed", &UIRegionSelector::OnPressed);
+}
+
+void UIRegionSelector::Configure() {
+  _isUnlocked = PlayerProfile::IsRegionUnlocked(_region);
+  _isComplete = PlayerProfile::IsRegionComplete(_region);
+  SetActiveIfSet(_baseBlue, !_isUnlocked);
+  SetActiveIfSet(_baseRed, _isUnlocked && !_isComplete);
+  SetActiveIfSet(_baseGreen, _isComplete);
+  SetActiveIfSet(_bubbleLocked, !_isUnlocked);
+  SetActiveIfSet(_bubbleUnlocked, _isUnlocked);
+  SetActiveIfSet(_levelProgressPanel, _isUnlocked);
+  SetTextIfSet(_levelProgressText, RegionProgressText(_region));
+}
+
+void UIRegionSelector::OnEnable() {
+  if (!_visualRect) return;
+  _visualRect->SetLocalScale(Vec3(0));
+  Tweens::Scale(_visualRect, Vec3(1), 0.25F)
+      .SetDelay(_scaleDelay)
+      .SetEase(Ease::OutBounce)
+      .OnComplete(this, [this] {
+        if (_isUnlocked && _splashPfx) _splashPfx->Play();
+      });
+}
+
+void UIRegionSelector::OnDisable() {
+  if (_visualRect) Tweens::Kill(_visualRect);
+}
+
+void UIRegionSelector::OnPressed() {
+  const auto screen = GetComponentInParent<ScreenBase>();
+  if (_isUnlocked && (!screen || screen->IsOpen())) FrontEndManager::OnRegionSelected(_region);
+}
+
+std::string RegionProgressText(eMapRegion region) {
+  const LevelCount levels = PlayerProfile::GetNumCompletedPlayableLevels(region);
+  return Format("{0}/{1}", levels.completed, levels.total);
+}
+
+}  // namespace sandfin

@@ -1,0 +1,28 @@
+#include "screens/widgets/project_controls.h"
+
+#include "screens/widgets/optional_parts.h"
+
+namespace sandfin {
+
+void ProjectScrollRect::UpdateScrollbars() {
+  ScrollRect::UpdateScrollbars();
+  if (verticalScrollbar) verticalScrollbar->SetSize(0.01F);
+}
+
+void ProjectToggle::Describe(Type<ProjectToggle>& type) {
+  type.Field("_toggleOn", &ProjectToggle::_toggleOn)
+      .Field("_toggleOff", &ProjectToggle::_toggleOff)
+      .Handler("Setup", &ProjectToggle::Setup)
+      .Handler("OnPressed", &ProjectToggle::OnPressed);
+}
+
+void ProjectToggle::Setup(bool isOn) {
+  SetActiveIfSet(_toggleOn, isOn);
+  SetActiveIfSet(_toggleOff, !isOn);
+}
+
+void ProjectToggle::OnPressed() {
+  if (_OnPressed) _OnPressed();
+}
+
+}  // namespace sandfin
