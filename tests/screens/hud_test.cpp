@@ -249,9 +249,11 @@ TEST_F(HudTest, ObjectivesThatLeaveWithTheGameScreenFreezeNothingAndStayAway) {
 TEST_F(HudTest, ASightCountsOnlyInViewAndAfterTenSeconds) {
   PlayLevel(
       R"(
-      {"position": [0, 1, 4], "MeshRenderer": {"mesh": "cube", "material": "materials/prop.json"},
+      {"name": "Diver", "position": [0, 1, 4],
+       "MeshRenderer": {"mesh": "cube", "material": "materials/prop.json"},
        "SeenObjective": {"_objectiveType": "SPOT_DIVER"}},
-      {"position": [0, 1, 300], "MeshRenderer": {"mesh": "cube", "material": "materials/prop.json"},
+      {"name": "Orca", "position": [0, 1, 300],
+       "MeshRenderer": {"mesh": "cube", "material": "materials/prop.json"},
        "SeenObjective": {"_objectiveType": "SPOT_ORCA"}},)",
       R"("Objectives": [["SPOT_DIVER", 1], ["SPOT_ORCA", 1]], "NetDangerZoneSpawnTime": 99,)");
   Seconds(5);

@@ -17,7 +17,6 @@ class ResultsTest : public LevelTest {
   }
 
   void OpenQuiz() {
-    PlayerProfile::_pProgress().NumLevelsSinceUsingQA = 2;
     Lose();
     player.Tap("BtnQuiz");
     player.UntilScreen("ScreenQuestion");
@@ -66,7 +65,7 @@ TEST_F(ResultsTest, AWinRevealsItsStarsInTurnAndMarksWhatWasMissed) {
 TEST_F(ResultsTest, OnlyTheFirstChoiceOfAGameOverCounts) {
   PlayLevel("", R"("IsTimed": true, "LevelTime": 60,)");
   Lose();
-  EXPECT_THAT(Choices(), ElementsAre("BtnQuit", "BtnRevive"));
+  EXPECT_THAT(Choices(), ElementsAre("BtnQuit", "BtnQuiz", "BtnRevive"));
 
   std::vector<eGameState> states;
   GameManager::_OnGameStateChanged.Subscribe(&Game(), [&](auto state) { states.push_back(state); });
@@ -80,7 +79,6 @@ TEST_F(ResultsTest, OnlyTheFirstChoiceOfAGameOverCounts) {
 
 TEST_F(ResultsTest, RunningOutOfTimeOffersARetryButNoRevive) {
   PlayLevel("", R"("IsTimed": true, "LevelTime": 2,)");
-  PlayerProfile::_pProgress().NumLevelsSinceUsingQA = 2;
   Seconds(0.5);
   EXPECT_EQ(TextOf("Clock/Label"), "1s");
   player.UntilScreen("ScreenOverlayOutOfTime");
