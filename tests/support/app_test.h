@@ -18,6 +18,12 @@ class AppTest : public EngineTest {
     Frames(5);
   }
 
+  /// That component of the active object whose path ends so.
+  template <class T>
+  static Ref<T> Part(std::string_view path) {
+    return FindObject(path)->GetComponent<T>();
+  }
+
   const Tester player{[this] { Frames(); }};
 };
 

@@ -70,6 +70,12 @@ void UIRegionLevel::OnEnable() {
   PulseIfNext(along);
 }
 
+void UIRegionLevel::OnDisable() {
+  // Cut short, the clip would leave its padlock on an open level.
+  if (_unlockedAnimation) _unlockedAnimation->Finish();
+  RestVisual();
+}
+
 void UIRegionLevel::RestVisual() {
   if (!_visualRect) return;
   Tweens::Kill(_visualRect);

@@ -24,7 +24,7 @@ class UIRegionLevel : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { RestVisual(); }
+  void OnDisable() override;
   void ShowState(int stars);
   void RestVisual();
   void PulseIfNext(float delay);
