@@ -198,6 +198,16 @@ TEST_F(FrontEndTest, BackLeavesOnceAndNeitherTheIntroNorAnUnlockIsLeftHalfPlayed
   EXPECT_EQ(lock->color.a, 0);
 }
 
+TEST_F(FrontEndTest, ADonationLinkThatIsNoWebAddressIsRefused) {
+  const std::string texts = "resources/localisation.json";
+  WriteContent(texts, ReplaceAll(Content::ReadFile(texts), "https://", "file:///"));
+  Open();
+  player.Tap("BtnDonate");
+  Seconds(0.5);
+  EXPECT_EQ(TakeLog("file:///"), 1);
+  EXPECT_FALSE(FindObject("BtnDonate/Pip"));
+}
+
 TEST_F(FrontEndTest, TheGuideLeavesOneButtonToPress) {
   Open();
   Seconds(2);
