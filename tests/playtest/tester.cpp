@@ -50,8 +50,7 @@ Vec2 Tester::CenterOf(const SceneObject& object) {
   return object.GetComponent<RectTransform>()->PixelRect().Center();
 }
 
-std::string Tester::WhyNotTappable(std::string_view path) {
-  const Ref<SceneObject> target = FindObject(path);
+std::string Tester::WhyNotTappable(Ref<SceneObject> target) {
   if (!target || !target->GetComponent<RectTransform>()) return "is on no screen";
   const Ref<SceneObject> hit = EventSystem::HitAt(CenterOf(*target));
   if (!hit) return "takes no pointer";
@@ -66,8 +65,8 @@ std::string Tester::WhyNotTappable(std::string_view path) {
 
 void Tester::Tap(std::string_view path, int finger) const {
   constexpr double kPatience = 15;
-  for (double waited = 0; !WhyNotTappable(path).empty(); waited += kStep) {
-    if (waited > kPatience) throw PlayError(Format("{} {}", path, WhyNotTappable(path)));
+  for (double waited = 0; !WhyNotTappable(FindObject(path)).empty(); waited += kStep) {
+    if (waited > kPatience) throw PlayError(Format("{} {}", path, WhyNotTappable(FindObject(path))));
     Step();
   }
   TapAt(CenterOf(*FindObject(path)), finger);

@@ -41,7 +41,7 @@ class Tester {
   void Press(Key key) const;
 
   /// Why a tap on that object would not reach it now; empty when it would.
-  static std::string WhyNotTappable(std::string_view path);
+  static std::string WhyNotTappable(Ref<SceneObject> target);
   static Vec2 CenterOf(const SceneObject& object);
 
  private:

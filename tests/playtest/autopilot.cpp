@@ -1,0 +1,168 @@
+#include "playtest/autopilot.h"
+
+#include "engine/scene/scenes.h"
+#include "game/flow/front_end_manager.h"
+#include "game/hazards/fishing_boat.h"
+#include "game/hazards/net.h"
+#include "game/hazards/trash_pile.h"
+#include "game/level/game_manager.h"
+#include "game/level/hud.h"
+#include "game/objects/breakable_wall.h"
+#include "game/objects/level_stage.h"
+#include "game/prey/fov.h"
+#include "game/prey/prey.h"
+#include "game/shark/player.h"
+#include "screens/hud/screen_overlay_qte.h"
+
+namespace sandfin {
+namespace {
+
+using Kind = Errand::Kind;
+
+constexpr double kLongestLevel = 900;
+constexpr float kEndlessEffort = 60;
+constexpr double kSecondsBetweenPlans = 0.15;
+constexpr float kRammingDistance = 6.5F;
+
+Vec2 Shark() { return PlaceOf(*GameManager::_pPlayer()); }
+
+bool IsEndless() { return FrontEndManager::_pGameMode == eGameMode::PINDREL; }
+
+/// The span of z that a net is about to sweep, or has yet to, with a margin.
+std::optional<Vec2> ThreatenedLane(float margin) {
+  const Ref<DangerZone> zone = FindFirst<DangerZone>();
+  if (!zone) return std::nullopt;
+  const Ref<Net> net = GameManager::_pInstance()->_pNet();
+  const float towardsShark = (Shark().x - PlaceOf(*net).x) * net->GetTransform().Forward().x;
+  if (GameManager::_pInstance()->_pNetState() == eNetState::NET && towardsShark < -10) return std::nullopt;
+  const float reach = zone->GetTransform().LocalScale().z / 2 + margin;
+  return PlaceOf(*zone).y + Vec2(-reach, reach);
+}
+
+bool IsIn(std::optional<Vec2> lane, Vec2 place) { return lane && place.y > lane->x && place.y < lane->y; }
+
+/// Whether a fish could see the shark soon, so that it had better lie still.
+bool IsWatched() {
+  return std::ranges::any_of(GameManager::AllPrey(), [](const Ref<Prey>& prey) {
+    const Ref<Fov> eye = prey && prey->IsHuntable() ? prey->GetComponentInChildren<Fov>() : nullptr;
+    if (!eye) return false;
+    const Vec2 away = Shark() - PlaceOf(*eye);
+    return glm::length(away) < 9 && Angle(eye->GetTransform().Forward(), {away.x, 0, away.y}) < 85;
+  });
+}
+
+SeaChart::Test Inside(const Component& thing, Vec2 halfSize) {
+  return [center = PlaceOf(thing), halfSize, turn = glm::inverse(thing.GetTransform().Rotation())](Vec2 place) {
+    const Vec3 local = turn * Vec3(place.x - center.x, 0, place.y - center.y);
+    return std::abs(local.x) < halfSize.x && std::abs(local.z) < halfSize.y;
+  };
+}
+
+}  // namespace
+
+void Autopilot::Play(std::optional<double> seconds) {
+  _tester.Until(GameManager::_pIsInitialized, "a level");
+  const double end = Time::Now(Clock::Real) + seconds.value_or(kLongestLevel);
+  while (GameManager::_pGameState != eGameState::LEVEL_COMPLETE && Time::Now(Clock::Real) < end) {
+    if (GameManager::_pGameState == eGameState::GAME_OVER && !GameManager::_pIsFtueLevel()) {
+      if (IsEndless()) break;
+      throw PlayError(Format("lost the level at {}", Shark()));
+    }
+    Act();
+  }
+  _controls.Steer(std::nullopt);
+  if (!seconds && Time::Now(Clock::Real) >= end) {
+    throw PlayError(Format("is stuck at {}, on its way to {}", Shark(), _errand ? _errand->target : nullptr));
+  }
+}
+
+void Autopilot::Act() {
+  if (AnswerScreens()) return;
+  const bool hasGivenUp = IsEndless() && Scenes::TimeSinceLoad() > kEndlessEffort;
+  if (!GameManager::IsPlaying() || GameManager::_pPlayer()->_pIsAttackingPrey() || hasGivenUp) {
+    return _controls.Steer(std::nullopt);
+  }
+  if (Time::Now(Clock::Real) >= _nextPlanTime) Plan();
+  if (PressButtons()) return;
+
+  const bool mayWait = !IsIn(ThreatenedLane(0.8F), Shark());
+  const bool hides = mayWait && _errand && _errand->kind == Kind::Hunt && IsWatched() &&
+                     GameManager::_pPlayer()->_pHasHadInput();
+  const bool isThere = !_nextPoint || glm::distance(*_nextPoint, Shark()) < 0.4F;
+  _controls.Steer(hides || isThere ? std::nullopt : std::optional(*_nextPoint - Shark()));
+}
+
+bool Autopilot::AnswerScreens() {
+  const bool isHighlighted = GameManager::_pIsFtueLevel() && !Hud::IsJoystickEnabled();
+  if (_controls.TryTap("OnBtnClose") || (isHighlighted && FindObject("UIHighlighter") && _controls.TryTap("OnBtnUpgrade"))) {
+    _tester.Wait(0.4);
+    return true;
+  }
+  if (!Hud::IsQteShowing()) return false;
+  const bool isNow = ScreenOverlayQTE::_pInstance()->GetCurrentAccuracy() == eQteAccuracy::PERFECT;
+  if (!isNow || !_controls.TryTap("OnBtnFire")) _controls.Steer(std::nullopt);
+  return true;
+}
+
+bool Autopilot::PressButtons() {
+  const std::optional<Vec2> lane = ThreatenedLane(1.5F);
+  const Ref<Prey> prey = GameManager::GetClosestPreyInAttackRange();
+  if (prey && !lane && ChartFor(nullptr).IsClear(PlaceOf(*prey), PlaceOf(*prey) + Vec2(0, 0.6F))) {
+    return _controls.TryTap("OnBtnAttackPointerDown");
+  }
+  if (!_errand || !_errand->target || lane || !GameManager::_pInstance()->CanUseSpeedBoost()) return false;
+
+  const float distance = glm::distance(PlaceOf(*_errand->target), Shark());
+  const bool rams = _errand->kind == Kind::Ram && distance < kRammingDistance;
+  const bool hasRoom = distance > 12 && _errand->kind != Kind::Hunt && _errand->kind != Kind::Ram;
+  return (rams || (hasRoom && WantsToBurnBoost())) && _controls.TryTap("OnBtnDown");
+}
+
+void Autopilot::Plan() {
+  _nextPlanTime = Time::Now(Clock::Real) + kSecondsBetweenPlans;
+  if (IsIn(ThreatenedLane(0.8F), Shark())) {
+    const std::optional<Vec2> lane = ThreatenedLane(2);
+    _nextPoint = ChartFor(nullptr).NextPoint(Shark(), Shark() + Vec2(0, 0.01F),
+                                             [&](Vec2 place) { return !IsIn(lane, place); });
+    return;
+  }
+  // What is out of reach, such as a letter behind a wall, gives way to the next errand.
+  for (const Errand& errand : ListErrands()) {
+    _errand = errand;
+    _nextPoint = PointTowards(errand);
+    if (_nextPoint) break;
+  }
+  // Rather than cross a net's lane, wait beside it.
+  if (_nextPoint && IsIn(ThreatenedLane(1.2F), Shark() + Normalized(*_nextPoint - Shark()) * 2.5F)) {
+    _nextPoint.reset();
+  }
+}
+
+std::optional<Vec2> Autopilot::PointTowards(const Errand& errand) const {
+  const Vec2 target = PlaceOf(*errand.target);
+  const float reach = errand.kind == Kind::Watch ? 5 : errand.kind == Kind::Hunt ? 2.5F : 1.2F;
+  const Vec2 goal = errand.kind == Kind::Leave ? target + Vec2(0, 2) : target;
+  return ChartFor(&errand).NextPoint(Shark(), goal,
+                                     [&](Vec2 place) { return glm::distance(place, goal) < reach; });
+}
+
+SeaChart Autopilot::ChartFor(const Errand* errand) const {
+  const Ref<Component> target = errand ? errand->target : nullptr;
+  SeaChart chart;
+  for (const Ref<TrapBase>& trap : FindAll<TrapBase>()) {
+    const Ref<TrashPile> pile = trap.As<TrashPile>();
+    if (trap != target && !(pile && pile->_pHasBeenDestroyed())) chart.Avoid(PlaceOf(*trap), 4);
+  }
+  for (const Ref<Hook>& hook : FindAll<Hook>()) {
+    if (!hook->HasCaughtPlayer()) chart.Avoid(PlaceOf(*hook), 4);
+  }
+  for (const Ref<BreakableWall>& wall : FindAll<BreakableWall>()) {
+    if (wall != target && !wall->IsBroken()) chart.Forbid(Inside(*wall, {7.5F, 1.4F}));
+  }
+  for (const Ref<StageExit>& exit : FindAll<StageExit>()) {
+    if (exit != target) chart.Forbid(Inside(*exit, {10, 1.4F}));
+  }
+  return chart;
+}
+
+}  // namespace sandfin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "playtest/errands.h"
+#include "playtest/level_controls.h"
+#include "playtest/sea_chart.h"
+
+namespace sandfin {
+
+/// Plays the running level as a careful player would, for all its stars.
+class Autopilot {
+ public:
+  explicit Autopilot(const Tester& tester) : _tester(tester), _controls(tester) {}
+
+  /// Plays to the level's end, or for this long. In the endless mode it scores for a minute and
+  /// then lets the clock run out. Throws `PlayError` when it loses a campaign level or never ends.
+  void Play(std::optional<double> seconds = std::nullopt);
+
+ private:
+  void Act();
+  bool AnswerScreens();
+  bool PressButtons();
+  void Plan();
+  std::optional<Vec2> PointTowards(const Errand& errand) const;
+  SeaChart ChartFor(const Errand* errand) const;
+
+  const Tester& _tester;
+  LevelControls _controls;
+  std::optional<Errand> _errand;
+  std::optional<Vec2> _nextPoint;
+  double _nextPlanTime = 0;
+};
+
+}  // namespace sandfin
