@@ -1,5 +1,6 @@
 #include "game/level/hud.h"
 
+#include "screens/tutorial/tutorial_overlays.h"
 #include "screens/hud/screen_game.h"
 #include "screens/hud/screen_layer_game_letters.h"
 #include "screens/hud/screen_layer_game_mini_map.h"
@@ -41,7 +42,7 @@ void ShowGameOver() { ShowOnMainFlow(ScreenGameOver::_pInstance()); }
 void ShowQte() { ShowPopup(ScreenOverlayQTE::_pInstance()); }
 bool IsQteShowing() { return ScreenOverlayQTE::IsInstanceShowing(); }
 
-bool IsTutorialTipShowing() { return false; }
+bool IsTutorialTipShowing() { return ScreenOverlayFtue::IsInstanceShowing(); }
 
 Task<> ShowPindrelInfo() {
   if (!ScreenOverlayPindrel::_pInstance()) co_return;

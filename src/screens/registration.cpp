@@ -9,6 +9,7 @@ void RegisterScreens() {
   RegisterResults();
   RegisterSettings();
   RegisterShop();
+  RegisterTutorial();
   RegisterWidgets();
   RegisterFrontEnd();
   RegisterComics();

@@ -11,6 +11,7 @@ void RegisterHud();
 void RegisterResults();
 void RegisterSettings();
 void RegisterShop();
+void RegisterTutorial();
 void RegisterWidgets();
 void RegisterFrontEnd();
 void RegisterComics();

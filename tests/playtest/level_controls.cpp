@@ -10,7 +10,7 @@ namespace {
 
 /// The attack button stays where the stick was let go, so there is more than one place to try.
 std::optional<Vec2> FreePlaceForStick() {
-  for (const Vec2 share : {Vec2(0.25F, 0.3F), Vec2(0.55F, 0.25F)}) {
+  for (const Vec2& share : {Vec2(0.25F, 0.3F), Vec2(0.55F, 0.25F)}) {
     const Vec2 pixel = share * Vec2(Display::Size());
     const Ref<SceneObject> hit = EventSystem::HitAt(pixel);
     if (EventSystem::FindHandler<IDragHandler>(hit) && !hit->GetComponentInParent<Button>()) return pixel;

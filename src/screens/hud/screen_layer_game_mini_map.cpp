@@ -6,7 +6,7 @@
 #include "game/cameras/camera_manager.h"
 #include "game/shark/player.h"
 #include "screens/hud/hud_helpers.h"
-#include "ui/screens/screen_facade.h"
+#include "screens/tutorial/tutorial_overlays.h"
 
 namespace sandfin {
 namespace {
@@ -92,7 +92,7 @@ void ScreenLayerGameMiniMap::RemoveBlip(Ref<Transform> target) { std::erase(_tar
 
 void ScreenLayerGameMiniMap::OnBtnZoom() {
   StopPulse();
-  ShowPopupOverlay(Facades<ScreenFacade>::Instance()->FindScreen("ScreenOverlayMiniMapFtue"));
+  ShowPopupOverlay(ScreenOverlayMiniMapFtue::_pInstance());
   if (CameraManager::_pExists()) CameraManager::_pInstance()->ZoomOutMiniMapCamera();
 }
 

@@ -10,6 +10,7 @@ class SeenObjective : public Component, public VisibilityListener {
  public:
   static void Describe(Type<SeenObjective>& type);
 
+  eLevelObjectiveType ObjectiveType() const { return _objectiveType; }
   void OnBecameVisible() override { _isVisible = true; }
   void OnBecameInvisible() override { _isVisible = false; }
 

@@ -1,7 +1,6 @@
 #include "screens/tutorial/guided_modules.h"
 
 #include "game/hazards/trash_pile.h"
-#include "screens/comics/screen_comic.h"
 #include "screens/front_end/level_overlays.h"
 #include "screens/front_end/screen_region.h"
 #include "screens/front_end/screen_region_select.h"
@@ -40,7 +39,7 @@ Task<> FtueModuleMapFlow::ExecuteAsync() {
 
   // The region's comic comes first, and needs its button.
   co_await WaitUntil(
-      [] { return ScreenRegion::IsInstanceShowing() && !ScreenComic::IsInstanceShowing(); });
+      ScreenRegion::IsInstanceShowing);
   DisableButtons(true);
   co_await Delay(2);
   TurnOn(Guide<ScreenRegion>);

@@ -14,7 +14,7 @@ namespace {
 void OpenTip(bool isOn) {
   const Ref<ScreenOverlayFtue> tip = ScreenOverlayFtue::_pInstance();
   if (isOn) return ScreenBase::ShowPopupOverlay(tip);
-  if (tip && tip->_pIsShowing() && !tip->IsExiting()) tip->EndFlow();
+  if (tip) tip->OnBtnClose();
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ Wait LevelModule::UntilSharkExists() {
 
 Task<> LevelModule::ShowTip(Tip tip) {
   ScreenOverlayFtue::_pInstance()->Configure(
-      TervaneLocalisation::GetLocalisedText(tip.key).value_or(""), tip.isTimedLevel, tip.isTopPos,
+      Localised(tip.key), tip.isTimedLevel, tip.isTopPos,
       tip.timeout);
   TurnOn(OpenTip);
   co_await Until(std::not_fn(ScreenOverlayFtue::IsInstanceShowing));

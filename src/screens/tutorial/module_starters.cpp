@@ -1,6 +1,6 @@
 #include "screens/tutorial/module_starters.h"
 
-#include "engine/physics/collider.h"
+#include "game/shark/shark_contact.h"
 #include "screens/tutorial/tervane_ftue.h"
 #include "screens/tutorial/tip_modules.h"
 
@@ -16,7 +16,7 @@ void FtueModuleStartTrigger::OnCreate() {
 }
 
 void FtueModuleStartTrigger::OnTriggerEnter(Ref<Collider> other) {
-  if (other->Owner().Tag() != "Player") return;
+  if (!IsShark(other)) return;
   TervaneFtue::StartModule(_module);
   Owner().SetActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "framework/lifecycle/global_events.h"
 #include "framework/save/tervane_save_data.h"
 #include "services/analytics/tervane_analytics.h"
@@ -15,6 +16,8 @@ template <class List, class Item>
 bool Holds(const List& list, const Item& item) {
   return std::ranges::find(list, item) != list.end();
 }
+
+using eTrackingProgress = TervaneAnalytics::eTrackingProgress;
 
 void Report(eTrackingProgress progress, const std::string& stage) {
   TervaneAnalytics::TrackProgression(progress, "ftue", stage);

@@ -1,7 +1,7 @@
 #include "screens/tutorial/tutorial_overlays.h"
 
 #include "engine/canvas/rect_transform.h"
-#include "engine/canvas/text.h"
+#include "engine/text/text.h"
 
 namespace sandfin {
 
@@ -27,7 +27,7 @@ void ScreenOverlayFtue::OnFrame() {
   ScreenBase::OnFrame();
   if (_timeoutTimer <= 0) return;
   _timeoutTimer -= Time::Delta();
-  if (_timeoutTimer <= 0 && !IsExiting()) EndFlow();
+  if (_timeoutTimer <= 0) TryEndFlow();
 }
 
 void ScreenOverlayMiniMapFtue::Describe(Type<ScreenOverlayMiniMapFtue>& type) {

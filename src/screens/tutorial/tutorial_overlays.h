@@ -13,7 +13,7 @@ class ScreenOverlayFtue : public ScreenBaseOf<ScreenOverlayFtue> {
 
   /// Without a positive `timeout` only the button closes the tip.
   void Configure(const std::string& text, bool isTimedLevel, bool isTopPos, float timeout);
-  void OnBtnClose() { EndFlow(); }
+  void OnBtnClose() { TryEndFlow(); }
 
  private:
   void OnFrame() override;
@@ -32,7 +32,7 @@ class ScreenOverlayMiniMapFtue : public ScreenBaseOf<ScreenOverlayMiniMapFtue> {
  public:
   static void Describe(Type<ScreenOverlayMiniMapFtue>& type);
 
-  void OnBtnClose() { EndFlow(); }
+  void OnBtnClose() { TryEndFlow(); }
 };
 
 }  // namespace sandfin
