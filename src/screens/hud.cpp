@@ -1,6 +1,5 @@
 #include "game/level/hud.h"
 
-#include "screens/tutorial/tutorial_overlays.h"
 #include "screens/hud/screen_game.h"
 #include "screens/hud/screen_layer_game_letters.h"
 #include "screens/hud/screen_layer_game_mini_map.h"
@@ -12,6 +11,7 @@
 #include "screens/results/notices.h"
 #include "screens/results/screen_game_over.h"
 #include "screens/results/screen_level_complete.h"
+#include "screens/tutorial/tutorial_overlays.h"
 #include "ui/screens/screen_facade.h"
 
 namespace sandfin::Hud {

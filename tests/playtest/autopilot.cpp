@@ -34,12 +34,15 @@ std::optional<Vec2> ThreatenedLane(float margin) {
   if (!zone) return std::nullopt;
   const Ref<Net> net = GameManager::_pInstance()->_pNet();
   const float towardsShark = (Shark().x - PlaceOf(*net).x) * net->GetTransform().Forward().x;
-  if (GameManager::_pInstance()->_pNetState() == eNetState::NET && towardsShark < -10) return std::nullopt;
+  if (GameManager::_pInstance()->_pNetState() == eNetState::NET && towardsShark < -10)
+    return std::nullopt;
   const float reach = zone->GetTransform().LocalScale().z / 2 + margin;
   return PlaceOf(*zone).y + Vec2(-reach, reach);
 }
 
-bool IsIn(std::optional<Vec2> lane, Vec2 place) { return lane && place.y > lane->x && place.y < lane->y; }
+bool IsIn(std::optional<Vec2> lane, Vec2 place) {
+  return lane && place.y > lane->x && place.y < lane->y;
+}
 
 /// Whether a fish could see the shark soon, so that it had better lie still.
 bool IsWatched() {
@@ -52,7 +55,8 @@ bool IsWatched() {
 }
 
 SeaChart::Test Inside(const Component& thing, Vec2 halfSize) {
-  return [center = PlaceOf(thing), halfSize, turn = glm::inverse(thing.GetTransform().Rotation())](Vec2 place) {
+  return [center = PlaceOf(thing), halfSize,
+          turn = glm::inverse(thing.GetTransform().Rotation())](Vec2 place) {
     const Vec3 local = turn * Vec3(place.x - center.x, 0, place.y - center.y);
     return std::abs(local.x) < halfSize.x && std::abs(local.z) < halfSize.y;
   };
@@ -72,7 +76,8 @@ void Autopilot::Play(std::optional<double> seconds) {
   }
   _controls.Steer(std::nullopt);
   if (!seconds && Time::Now(Clock::Real) >= end) {
-    throw PlayError(Format("is stuck at {}, on its way to {}", Shark(), _errand ? _errand->target : nullptr));
+    throw PlayError(
+        Format("is stuck at {}, on its way to {}", Shark(), _errand ? _errand->target : nullptr));
   }
 }
 
@@ -94,7 +99,8 @@ void Autopilot::Act() {
 
 bool Autopilot::AnswerScreens() {
   const bool isHighlighted = GameManager::_pIsFtueLevel() && !Hud::IsJoystickEnabled();
-  if (_controls.TryTap("OnBtnClose") || (isHighlighted && FindObject("UIHighlighter") && _controls.TryTap("OnBtnUpgrade"))) {
+  if (_controls.TryTap("OnBtnClose") ||
+      (isHighlighted && FindObject("UIHighlighter") && _controls.TryTap("OnBtnUpgrade"))) {
     _tester.Wait(0.4);
     return true;
   }
@@ -110,7 +116,8 @@ bool Autopilot::PressButtons() {
   if (prey && !lane && ChartFor(nullptr).IsClear(PlaceOf(*prey), PlaceOf(*prey) + Vec2(0, 0.6F))) {
     return _controls.TryTap("OnBtnAttackPointerDown");
   }
-  if (!_errand || !_errand->target || lane || !GameManager::_pInstance()->CanUseSpeedBoost()) return false;
+  if (!_errand || !_errand->target || lane || !GameManager::_pInstance()->CanUseSpeedBoost())
+    return false;
 
   const float distance = glm::distance(PlaceOf(*_errand->target), Shark());
   const bool rams = _errand->kind == Kind::Ram && distance < kRammingDistance;
@@ -133,7 +140,8 @@ void Autopilot::Plan() {
     if (_nextPoint) break;
   }
   // Rather than cross a net's lane, wait beside it.
-  if (_nextPoint && IsIn(ThreatenedLane(1.2F), Shark() + Normalized(*_nextPoint - Shark()) * 2.5F)) {
+  if (_nextPoint &&
+      IsIn(ThreatenedLane(1.2F), Shark() + Normalized(*_nextPoint - Shark()) * 2.5F)) {
     _nextPoint.reset();
   }
 }
@@ -142,8 +150,8 @@ std::optional<Vec2> Autopilot::PointTowards(const Errand& errand) const {
   const Vec2 target = PlaceOf(*errand.target);
   const float reach = errand.kind == Kind::Watch ? 5 : errand.kind == Kind::Hunt ? 2.5F : 1.2F;
   const Vec2 goal = errand.kind == Kind::Leave ? target + Vec2(0, 2) : target;
-  return ChartFor(&errand).NextPoint(Shark(), goal,
-                                     [&](Vec2 place) { return glm::distance(place, goal) < reach; });
+  return ChartFor(&errand).NextPoint(
+      Shark(), goal, [&](Vec2 place) { return glm::distance(place, goal) < reach; });
 }
 
 SeaChart Autopilot::ChartFor(const Errand* errand) const {

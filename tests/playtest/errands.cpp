@@ -22,7 +22,8 @@ using Kind = Errand::Kind;
 
 bool Needs(eLevelObjectiveType type) {
   const GameManager& game = *GameManager::_pInstance();
-  return FindRecord(game._pLevelObjectives(), type, &LevelObjective::Type) && !game.IsObjectiveComplete(type);
+  return FindRecord(game._pLevelObjectives(), type, &LevelObjective::Type) &&
+         !game.IsObjectiveComplete(type);
 }
 
 template <class T>
@@ -42,8 +43,10 @@ std::vector<Errand> ErrandsOfTheLevel() {
   AddAll<Checkpoint>(errands, Kind::Touch, std::not_fn(&Checkpoint::HasPlayerEntered));
   AddAll<Plankton>(errands, Kind::Touch, std::not_fn(&Plankton::HasPlayerEntered));
   if (game._pLevelData()) AddAll<Prey>(errands, Kind::Hunt, &Prey::IsHuntable);
-  if (Needs(SPOT_DIVER) || Needs(SPOT_DOLPHIN) || Needs(SPOT_HAMMERHEAD_SHARK) || Needs(SPOT_ORCA)) {
-    AddAll<SeenObjective>(errands, Kind::Watch, [](SeenObjective& s) { return Needs(s.ObjectiveType()); });
+  if (Needs(SPOT_DIVER) || Needs(SPOT_DOLPHIN) || Needs(SPOT_HAMMERHEAD_SHARK) ||
+      Needs(SPOT_ORCA)) {
+    AddAll<SeenObjective>(errands, Kind::Watch,
+                          [](SeenObjective& s) { return Needs(s.ObjectiveType()); });
   }
   if (Needs(SMASH_TRASH_PILES)) {
     AddAll<TrashPile>(errands, Kind::Ram, std::not_fn(&TrashPile::_pHasBeenDestroyed));
@@ -60,14 +63,19 @@ std::vector<Errand> ListErrands() {
   const GameManager& game = *GameManager::_pInstance();
   const Ref<StageExit> exit = game._pCurrentStage() ? game._pCurrentStage()->_pExit() : nullptr;
   const Vec2 shark = PlaceOf(*GameManager::_pPlayer());
-  const auto isInLaterStage = [&](const Errand& e) { return exit && PlaceOf(*e.target).y > PlaceOf(*exit).y; };
+  const auto isInLaterStage = [&](const Errand& e) {
+    return exit && PlaceOf(*e.target).y > PlaceOf(*exit).y;
+  };
   std::vector<Errand> errands = ErrandsOfTheLevel();
   std::erase_if(errands, isInLaterStage);
 
-  // With no boost in hand, what needs one must wait for a pickup, even for one that is away just now.
+  // With no boost in hand, what needs one must wait for a pickup, even for one that is away just
+  // now.
   const bool isEmptyHanded = game._pNumSpeedBoosts() == 0 && !GameManager::_pHasSpeedBoost();
-  const bool mustFetch = isEmptyHanded && std::erase_if(errands, [](const Errand& e) { return e.kind == Kind::Ram; });
-  for (const Ref<PickupSpeedBoost>& boost : FindAll<PickupSpeedBoost>(/*includeInactive=*/mustFetch)) {
+  const bool mustFetch =
+      isEmptyHanded && std::erase_if(errands, [](const Errand& e) { return e.kind == Kind::Ram; });
+  for (const Ref<PickupSpeedBoost>& boost :
+       FindAll<PickupSpeedBoost>(/*includeInactive=*/mustFetch)) {
     const bool isWanted = Needs(COLLECT_SPEED_BOOSTS) || (isEmptyHanded && Needs(USE_SPEED_BOOST));
     const bool isOnTheWay = PlaceOf(*boost).y > shark.y - 3;
     const Errand errand{Kind::Boost, boost};

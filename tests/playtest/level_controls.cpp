@@ -13,7 +13,8 @@ std::optional<Vec2> FreePlaceForStick() {
   for (const Vec2& share : {Vec2(0.25F, 0.3F), Vec2(0.55F, 0.25F)}) {
     const Vec2 pixel = share * Vec2(Display::Size());
     const Ref<SceneObject> hit = EventSystem::HitAt(pixel);
-    if (EventSystem::FindHandler<IDragHandler>(hit) && !hit->GetComponentInParent<Button>()) return pixel;
+    if (EventSystem::FindHandler<IDragHandler>(hit) && !hit->GetComponentInParent<Button>())
+      return pixel;
   }
   return std::nullopt;
 }

@@ -69,7 +69,10 @@ void Script::PlayLine(const Words& words, const std::filesystem::path& file) {
       {"tap", [&] { _tester.Tap(rest); }},
       {"drag", [&] { _tester.Drag({number(1), number(2)}, {number(3), number(4)}, number(5)); }},
       {"key", [&] { _tester.Press(Parsed(ParseEnum<Key>(rest), rest, "key")); }},
-      {"autopilot", [&] { Autopilot(_tester).Play(words.size() > 1 ? std::optional(number(1)) : std::nullopt); }},
+      {"autopilot",
+       [&] {
+         Autopilot(_tester).Play(words.size() > 1 ? std::optional(number(1)) : std::nullopt);
+       }},
       {"monkey", [&] { PlayLikeAMonkey(_tester, _random, number(1)); }},
       {"shot", [&] { Shot(rest); }},
       {"stats", [&] { std::puts(_frames.TakeReport().c_str()); }},

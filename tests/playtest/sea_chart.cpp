@@ -64,7 +64,8 @@ std::vector<Vec2> SeaChart::Search(Vec2 from, Vec2 near, const Test& isGoal) con
       while (way.back() != start) way.push_back(visits.at(KeyOf(way.back())).previous);
       return {way.rbegin(), way.rend()};
     }
-    for (const Vec2& step : {Vec2(1, 0), {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+    for (const Vec2& step :
+         {Vec2(1, 0), {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
       const Vec2 next = cell + step;
       const std::optional<float> toll = CostAt(next);
       if (!toll) continue;

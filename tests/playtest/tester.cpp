@@ -66,7 +66,8 @@ std::string Tester::WhyNotTappable(Ref<SceneObject> target) {
 void Tester::Tap(std::string_view path, int finger) const {
   constexpr double kPatience = 15;
   for (double waited = 0; !WhyNotTappable(FindObject(path)).empty(); waited += kStep) {
-    if (waited > kPatience) throw PlayError(Format("{} {}", path, WhyNotTappable(FindObject(path))));
+    if (waited > kPatience)
+      throw PlayError(Format("{} {}", path, WhyNotTappable(FindObject(path))));
     Step();
   }
   TapAt(CenterOf(*FindObject(path)), finger);

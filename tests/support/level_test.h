@@ -11,17 +11,20 @@ namespace sandfin {
 /// Runs a test in a level of its own: a wide bay on the pack's level base, with one exit at z = 60.
 class LevelTest : public AppTest {
  protected:
-  /// Puts the level first in region 1. `things` are further children of the scene, and `data` further
-  /// members of its `LevelData`; each ends in a comma.
+  /// Puts the level first in region 1. `things` are further children of the scene, and `data`
+  /// further members of its `LevelData`; each ends in a comma.
   void WriteLevel(std::string_view things = "", std::string_view data = "") {
-    WriteContent("scenes/Bay.json", Format(R"({{"template": "templates/level/base.json", "children": [
+    WriteContent("scenes/Bay.json",
+                 Format(R"({{"template": "templates/level/base.json", "children": [
         {} {{"name": "EscapePoint", "position": [0, 0, 80]}},
         {{"name": "Sea", "template": "templates/seascape/region_1.json",
           "Terrain": {{"layout": {{"bays": [[0, 30, 60]]}}}}}},
-        {{"name": "Stage9", "template": "templates/level/stage.json", "position": [0, 0, 60]}}]}})", things));
+        {{"name": "Stage9", "template": "templates/level/stage.json", "position": [0, 0, 60]}}]}})",
+                        things));
     WriteContent("data/regions/region_1.json", Format(R"({{"type": "RegionData", "LevelData": [
         {{"Letters": "", "MolluscsMinMax": 0, "SpeedMinMax": 0, {} "SceneName": "Bay"}},
-        {{"SceneName": "Bay", "Letters": "", "MolluscsMinMax": 0, "SpeedMinMax": 0}}]}})", data));
+        {{"SceneName": "Bay", "Letters": "", "MolluscsMinMax": 0, "SpeedMinMax": 0}}]}})",
+                                                      data));
   }
 
   /// Enters a level of the started app as the map would, and runs until it is being played.

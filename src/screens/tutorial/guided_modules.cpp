@@ -38,8 +38,7 @@ Task<> FtueModuleMapFlow::ExecuteAsync() {
   co_await NextFrame();
 
   // The region's comic comes first, and needs its button.
-  co_await WaitUntil(
-      ScreenRegion::IsInstanceShowing);
+  co_await WaitUntil(ScreenRegion::IsInstanceShowing);
   DisableButtons(true);
   co_await Delay(2);
   TurnOn(Guide<ScreenRegion>);

@@ -46,9 +46,8 @@ bool IsAnyPreyTapped() {
 }  // namespace
 
 Task<> FtueModuleMove::Teach() {
-  co_await Until([] {
-    return ScreenLayerGameFtueControls::_pInstance() && ScreenGame::IsInstanceShowing();
-  });
+  co_await Until(
+      [] { return ScreenLayerGameFtueControls::_pInstance() && ScreenGame::IsInstanceShowing(); });
   TurnOn(PauseNets);
   TurnOn(ShowControls);
   co_await Until(Input::WasPointerPressed);
