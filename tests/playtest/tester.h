@@ -42,6 +42,7 @@ class Tester {
 
   /// Why a tap on that object would not reach it now; empty when it would.
   static std::string WhyNotTappable(Ref<SceneObject> target);
+  static std::string WhyNotTappable(const char* path) { return WhyNotTappable(FindObject(path)); }
   static Vec2 CenterOf(const SceneObject& object);
 
  private:
