@@ -249,12 +249,8 @@ TEST_F(HudTest, ObjectivesThatLeaveWithTheGameScreenFreezeNothingAndStayAway) {
 TEST_F(HudTest, ASightCountsOnlyInViewAndAfterTenSeconds) {
   PlayLevel(
       R"(
-      {"name": "Diver", "position": [0, 1, 4],
-       "MeshRenderer": {"mesh": "cube", "material": "materials/prop.json"},
-       "SeenObjective": {"_objectiveType": "SPOT_DIVER"}},
-      {"name": "Orca", "position": [0, 1, 300],
-       "MeshRenderer": {"mesh": "cube", "material": "materials/prop.json"},
-       "SeenObjective": {"_objectiveType": "SPOT_ORCA"}},)",
+      {"template": "templates/sights/diver.json", "position": [0, 0, 2]},
+      {"template": "templates/sights/orca.json", "position": [0, 0, 300]},)",
       R"("Objectives": [["SPOT_DIVER", 1], ["SPOT_ORCA", 1]], "NetDangerZoneSpawnTime": 99,)");
   Seconds(5);
   EXPECT_FALSE(Game().IsObjectiveComplete(eLevelObjectiveType::SPOT_DIVER));
