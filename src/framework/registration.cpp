@@ -22,17 +22,21 @@
 #include "framework/pools/template_pool.h"
 #include "framework/save/tervane_save_data.h"
 #include "framework/singletons/data_asset_registry.h"
+#include "framework/spawning/object_spawner.h"
+#include "framework/spawning/scene_object_pool.h"
 #include "framework/startup/initialization_queue.h"
+#include "framework/startup/level_scene_loader.h"
 #include "framework/startup/project_settings.h"
 #include "framework/startup/scene_loader.h"
 #include "framework/startup/tervane_systems.h"
+#include "framework/utility/basic_encryption.h"
 #include "framework/utility/scene_object_reference.h"
 
 namespace sandfin {
 namespace {
 
 void RegisterStartup() {
-  RegisterTypes<InitializationQueue, TervaneSystems, ProjectSettings, SceneLoader,
+  RegisterTypes<InitializationQueue, TervaneSystems, ProjectSettings, SceneLoader, LevelSceneLoader,
                 TervaneDataAssetRegistry>();
   RegisterTypes<InitialisationFacade, InitialisationObject, InitialisationProxy, WebGLBootParams>();
   TervaneSystems::RegisterSystem("TervaneSaveData", 10, TervaneSaveData::Initialize);
@@ -64,6 +68,8 @@ void RegisterFramework() {
   RegisterFidelity();
   RegisterStartup();
   RegisterTypes<TemplatePool, ScalePopper, SmoothedTransform, SceneObjectReference>();
+  RegisterTypes<TervaneObjectPool, PooledObject, ObjectSpawner, BasicTemplateInstantiator>();
+  RegisterTypes<BasicEncryption, BasicEncryptionSettings>();
 }
 
 }  // namespace sandfin

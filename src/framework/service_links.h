@@ -9,6 +9,8 @@
 
 namespace sandfin {
 
+class AssetBundle;
+
 /// What the cloud answered for one key.
 struct CloudRead {
   bool wasReached = false;          ///< False says nothing about what the cloud holds.
@@ -31,6 +33,9 @@ struct ServiceLinks {
 
   /// Shows the named screen in place of the others, before a scene load.
   std::function<Task<>(std::string screen)> showLoadingScreen;
+
+  /// Reads the bundle file at an absolute path through the download queue; none when that fails.
+  std::function<Task<std::shared_ptr<AssetBundle>>(std::string path)> loadLocalBundle;
 };
 
 }  // namespace sandfin

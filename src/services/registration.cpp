@@ -11,6 +11,7 @@
 #include "services/clock/internet_time.h"
 #include "services/clock/tervane_time.h"
 #include "services/cloud/tervane_cloud_save.h"
+#include "services/downloads/global_download_queue.h"
 #include "services/locale/tervane_locale.h"
 #include "services/localisation/localised_text.h"
 #include "services/localisation/tervane_localisation.h"
@@ -20,6 +21,7 @@ namespace sandfin {
 void RegisterServices() {
   RegisterTypes<AudioDatabase, AudioListenerPriority, InternetCheckFacade, InternetTime,
                 LocalisedTextBinder, LocalisedTextLabel, TervaneAudio>();
+  RegisterTypes<GlobalDownloadQueue, UpdateForwarder>();
   TervaneSystems::RegisterSystem("TervaneLocalisation", 200, &TervaneLocalisation::Initialize);
   TervaneSystems::RegisterSystem("TervaneAnalytics", 325, &TervaneAnalytics::Initialize);
 
@@ -28,6 +30,7 @@ void RegisterServices() {
   links.loadFromCloud = TervaneCloudSave::Read;
   links.trustedUtcNow = TervaneTime::GetTimeUtc;
   links.internetNowLocal = InternetTime::_pFallbackNowLocal;
+  links.loadLocalBundle = GlobalDownloadQueue::LoadLocalBundle;
 
   FrameLoop::Add(Phase::BeforeFirstScene, TervaneLocale::Initialize);
   FrameLoop::Add(Phase::AfterFirstScene, InternetCheckFacade::Init);
