@@ -6,8 +6,8 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "playtest/autopilot.h"
-#include "playtest/level_controls.h"
 #include "playtest/monkey.h"
+#include "playtest/wayfinding.h"
 
 namespace sandfin {
 namespace {
@@ -16,19 +16,6 @@ template <class T>
 T Parsed(const std::optional<T>& value, const std::string& word, const char* what) {
   if (!value) throw PlayError(Format("\"{}\" is no {}", word, what));
   return *value;
-}
-
-/// Closes whatever comes up on the way to a screen: comics, calls to action and reminders.
-void DismissUntil(const Tester& tester, const std::string& className) {
-  constexpr int kFramesInTheClear = 30;
-  LevelControls controls(tester);
-  int clearFrames = 0;
-  const auto isThere = [&] {
-    const bool isClear = !controls.TryTap("OnBtnClose") && !Tester::IsShowing("ScreenLoading");
-    clearFrames = isClear && Tester::IsShowing(className) ? clearFrames + 1 : 0;
-    return clearFrames > kFramesInTheClear;
-  };
-  tester.Until(isThere, className);
 }
 
 }  // namespace
@@ -64,6 +51,7 @@ void Script::PlayLine(const Words& words, const std::filesystem::path& file) {
       {"wait", [&] { _tester.Wait(number(1)); }},
       {"until-screen", [&] { _tester.UntilScreen(rest); }},
       {"dismiss-until", [&] { DismissUntil(_tester, rest); }},
+      {"go-home", [&] { GoHome(_tester); }},
       {"until-log", [&] { UntilLog(rest); }},
       {"expect", [&] { _expected.push_back(rest); }},
       {"tap", [&] { _tester.Tap(rest); }},
