@@ -17,7 +17,7 @@ class TutorialTest : public LevelTest {
     LevelTest::SetUp();
     WriteContent("scenes/QuietStart.json", R"({"template": "scenes/Start.json", "children": [
         {"name": "SplashScreen", "active": false}, {"name": "Splash", "active": false},
-        {"name": "FirstScene", "active": false}]})");
+        {"name": "CallsToAction", "active": false}, {"name": "FirstScene", "active": false}]})");
   }
 
   static void Begin(const std::string& lesson) { TervaneFtue::StartModule("FtueModule" + lesson); }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
+#include "engine/core/scope_exit.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/application.h"
 #include "engine/render/material.h"
@@ -9,6 +10,7 @@
 #include "game/data/fish_collection_data.h"
 #include "game/profile/player_profile.h"
 #include "screens/collection/screen_overlay_fish.h"
+#include "screens/front_end/screen_layer_front_end_header.h"
 #include "screens/widgets/optional_parts.h"
 
 namespace sandfin {
@@ -105,7 +107,17 @@ void FishCollectionSlot::Celebrate() {
 
 void FishCollectionSlot::SendReward() {
   _rewardInFlight += _data->Reward;
-  PayReward();
+  if (!ScreenLayerFrontEndHeader::IsInstanceShowing()) return PayReward();
+
+  // A flight that is killed drops its callback uncalled, and the reward is then paid all the same.
+  const auto pay = [self = Ref(this)] {
+    if (self) self->PayReward();
+  };
+  const auto payWhenDropped = std::make_shared<ScopeExit<decltype(pay)>>(pay);
+  const Transform& from = _btnTapToCollect ? _btnTapToCollect->GetTransform() : GetTransform();
+  ScreenLayerFrontEndHeader::_pInstance()->OnMolluscGained(
+      from.Position(), [pay, payWhenDropped] { pay(); },
+      ScreenOverlayFish::_pInstance()->_pCanvas());
 }
 
 void FishCollectionSlot::PayReward() {

@@ -26,6 +26,7 @@ class FishCollectionSlot : public Component {
 
   float TargetFill() const;
   void SetClaimable(bool isClaimable);
+  void OnAppPause() override { PayReward(); }
   void Celebrate();
   void SendReward();
   void PayReward();

@@ -11,7 +11,7 @@ class ScreenOverlayFish : public PausingOverlay<ScreenOverlayFish> {
     type.Base<ScreenBase>().Handler("OnBtnClose", &ScreenOverlayFish::OnBtnClose);
   }
 
-  void OnBtnClose() { EndFlow(); }
+  void OnBtnClose() { TryEndFlow(); }
 };
 
 }  // namespace sandfin

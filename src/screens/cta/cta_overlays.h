@@ -99,7 +99,7 @@ class ScreenOverlayAppOpenAd : public ScreenBaseOf<ScreenOverlayAppOpenAd> {
  public:
   static void Describe(Type<ScreenOverlayAppOpenAd>& type);
 
-  void OnBtnClose() { EndFlow(); }
+  void OnBtnClose() { TryEndFlow(); }
 };
 
 }  // namespace sandfin

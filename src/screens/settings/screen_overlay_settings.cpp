@@ -108,7 +108,7 @@ void ScreenOverlayCredits::Describe(Type<ScreenOverlayCredits>& type) {
 }
 
 void ScreenOverlayCredits::OnBtnClose() {
-  EndFlow();
+  if (!TryEndFlow()) return;
   if (const auto settings = ScreenOverlaySettings::_pInstance()) {
     settings->SetCanvasInteractable(true);
   }

@@ -4,6 +4,8 @@
 #include "engine/canvas/scroll_rect.h"
 #include "engine/platform/input.h"
 #include "framework/save/tervane_save_data.h"
+#include "screens/front_end/screen_layer_front_end_header.h"
+#include "screens/hud/screen_layer_game_molluscs.h"
 #include "screens/shop/scroll_snap.h"
 #include "screens/shop/ui_shop_item.h"
 #include "screens/widgets/optional_parts.h"
@@ -39,12 +41,26 @@ void ScreenOverlayShop::OnShowScreen() {
   PausingOverlay::OnShowScreen();
   for (const Ref<UIShopItem>& item : _shopItems) item->Initialise();
   if (_scrollSnap) _scrollSnap->OnInitialPosChanged();
+  const int layer = _pCanvas()->SortingLayer();
+  const int above = _pCanvas()->SortingOrder() + 1;
+  if (ScreenLayerGameMolluscs::IsInstanceShowing()) {
+    ScreenLayerGameMolluscs::_pInstance()->HighlightPanel(layer, above);
+  }
+  if (ScreenLayerFrontEndHeader::IsInstanceShowing()) {
+    ScreenLayerFrontEndHeader::_pInstance()->HighlightMolluscsPanel(layer, above);
+  }
   SetActiveIfSet(_ftueHand, !std::exchange(_hasShownFtue, true));
 }
 
 void ScreenOverlayShop::OnExitScreen() {
   PausingOverlay::OnExitScreen();
   for (const Ref<UIShopItem>& item : _shopItems) item->Deinitialise();
+  if (ScreenLayerGameMolluscs::IsInstanceShowing()) {
+    ScreenLayerGameMolluscs::_pInstance()->UnhighlightPanel();
+  }
+  if (ScreenLayerFrontEndHeader::IsInstanceShowing()) {
+    ScreenLayerFrontEndHeader::_pInstance()->UnhighlightMolluscsPanel();
+  }
 }
 
 void ScreenOverlayShop::OnFrame() {

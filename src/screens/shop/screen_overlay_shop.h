@@ -17,7 +17,7 @@ class ScreenOverlayShop : public PausingOverlay<ScreenOverlayShop>, public ISave
   std::string Id() const override { return "ScreenOverlayShop"; }
   void ListSaveFields(SaveFields& fields) override { fields.Add("SoSfH", _hasShownFtue); }
 
-  void OnBtnClose() { EndFlow(); }
+  void OnBtnClose() { TryEndFlow(); }
 
  private:
   void OnRegisterScreen() override;

@@ -130,7 +130,7 @@ void ScreenOverlayUpgrades::OnBtnUpgrade() {
 
 void ScreenOverlayUpgrades::OnBtnClose() {
   if (_upgradeSelectPanel && !_upgradeSelectPanel->IsActiveSelf()) return ShowList(true);
-  EndFlow();
+  TryEndFlow();
 }
 
 void ScreenOverlayUpgrades::OnBtnInfo() { ShowInfo(_upgradeType); }

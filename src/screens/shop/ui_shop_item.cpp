@@ -4,6 +4,7 @@
 #include "engine/text/text.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/project_purchases.h"
+#include "screens/hud/screen_layer_game_molluscs.h"
 #include "screens/widgets/optional_parts.h"
 #include "services/localisation/tervane_localisation.h"
 #include "ui/buttons/tervane_button.h"
@@ -67,6 +68,9 @@ void UIShopItem::RefreshState() {
     SwitchState(eState::PURCHASED);
   } else {
     SwitchState(IsCoolingDown() ? eState::COOL_DOWN : eState::PURCHASABLE);
+  }
+  if (ScreenLayerGameMolluscs::IsInstanceShowing()) {
+    ScreenLayerGameMolluscs::_pInstance()->UpdateMolluscAmountText();
   }
 }
 

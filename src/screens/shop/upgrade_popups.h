@@ -12,7 +12,7 @@ class ScreenOverlayUpgradeInfo : public ScreenBaseOf<ScreenOverlayUpgradeInfo> {
   static void Describe(Type<ScreenOverlayUpgradeInfo>& type);
 
   void SetTextAndShow(const std::string& text);
-  void OnBtnClose() { EndFlow(); }
+  void OnBtnClose() { TryEndFlow(); }
 
  private:
   Ref<Text> _infoText;
@@ -23,7 +23,7 @@ class ScreenOverlayEnhancedSpeedBoost : public ScreenBaseOf<ScreenOverlayEnhance
  public:
   static void Describe(Type<ScreenOverlayEnhancedSpeedBoost>& type);
 
-  void OnBtnClose() { EndFlow(); }
+  void OnBtnClose() { TryEndFlow(); }
 };
 
 }  // namespace sandfin
