@@ -1,4 +1,5 @@
 #include "framework/lifecycle/global_events.h"
+#include "game/hazards/net.h"
 #include "game/hazards/trash_pile.h"
 #include "game/prey/prey.h"
 #include "playtest/autopilot.h"
@@ -188,13 +189,14 @@ TEST_F(TutorialTest, TrawlerSendsNetsUntilOneIsDodged) {
   Shark().TelePort({0, 0, 54});
   player.Tap("BtnCloseTip");
   for (int net = 0; net < 2; ++net) {
+    ASSERT_TRUE(RunUntil([] { return Game()._pNetState() == eNetState::DANGER_ZONE; }));
+    Shark().TelePort(FindFirst<DangerZone>()->GetTransform().Position());
     ASSERT_TRUE(RunUntil([] { return GameManager::_pGameState == eGameState::GAME_OVER; }, 30));
     ASSERT_TRUE(RunUntil(GameManager::IsPlaying));
     EXPECT_FALSE(ScreenOverlayFtue::IsInstanceShowing());
   }
   ASSERT_FALSE(Ends("Trawler", 0));
-  Autopilot(player).Play(20);
-  EXPECT_TRUE(Ends("Trawler"));
+  EXPECT_TRUE(Ends("Trawler", 20));
 }
 
 TEST_F(TutorialTest, MiniMapWaitsForItsLegendOnceThatIsOpen) {
