@@ -170,5 +170,39 @@ TEST_F(ShopTest, CallsToActionComeInTurnFromTheSecondLaunchOn) {
   EXPECT_EQ(TakeLog("Opening https://"), 5);
 }
 
+TEST_F(ShopTest, TheCampaignPaysOnceAndOpensOnlyWebAddresses) {
+  const char* texts = "resources/localisation.json";
+  WriteContent(texts, ReplaceAll(Content::ReadFile(texts), "https://example.org/sandfin/halvorn",
+                                 "file:///etc/passwd"));
+  OpenFrontEnd();
+  const int before = Balance();
+  Menus::ShowCallToAction("ScreenOverlayCTAHalvorn");
+  Press("BtnNoThanks");
+  EXPECT_EQ(Balance(), before);
+
+  const Task<> showing = Menus::ShowCallToAction("ScreenOverlayCTAHalvorn");
+  player.Tap("BtnAction");
+  Press("BtnAction");
+  EXPECT_TRUE(showing.IsDone());
+  EXPECT_EQ(Balance(), before + GameData::Current()._numMolluscsCTA);
+  EXPECT_EQ(TakeLog("Not opening"), 1);
+}
+
+TEST_F(ShopTest, PagesSettleOnTheNearestAndOpenOnTheSkinsEachTime) {
+  const auto isCentred = [](std::string_view page) {
+    return std::abs(Tester::CenterOf(*FindObject(page)).x - 640) < 2;
+  };
+  OpenFrontEnd();
+  Press("BtnShop");
+  for (const auto& [toX, page] : {std::pair{800.0F, "Content/Skins"}, {300.0F, "RareSkins"}}) {
+    player.Drag({1000, 400}, {toX, 400}, 1);
+    Seconds(1);
+    EXPECT_TRUE(isCentred(page)) << page;
+  }
+  Press("BtnCloseShop");
+  Press("BtnShop");
+  EXPECT_TRUE(isCentred("Content/Skins"));
+}
+
 }  // namespace
 }  // namespace sandfin
