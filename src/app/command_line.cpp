@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,6 +65,8 @@ std::vector<std::string> ParseCommandLine(std::span<char* const> arguments,
 }
 
 int RunProgram(const char* name, int (*program)(std::span<char* const>), int argc, char** argv) {
+  // With a fixed threshold, the memory of a freed picture goes back to the system.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   try {
     return program({argv + 1, argv + argc});
   } catch (const std::runtime_error& error) {

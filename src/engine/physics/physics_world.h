@@ -85,7 +85,14 @@ class PhysicsWorld {
   void Insert(ColliderProxy& proxy);
   void Withdraw(ColliderProxy& proxy);
 
-  btDefaultCollisionConfiguration _configuration;
+  /// The default pools take megabytes; beyond these, contacts come from the heap.
+  static btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+
+  btDefaultCollisionConfiguration _configuration{SmallPools()};
   btCollisionDispatcher _dispatcher{&_configuration};
   btDbvtBroadphase _broadphase;
   btSequentialImpulseConstraintSolver _solver;

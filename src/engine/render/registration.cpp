@@ -10,6 +10,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/volume.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
 
 namespace sandfin {
 
@@ -25,6 +26,8 @@ void RegisterRender() {
   Content::RegisterLoader(TypeOf<Mesh>(), Mesh::FromFile);
   Content::RegisterTreeImporter(".glb", Model::ImportTree);
 
+  Scenes::OnLoaded().Subscribe(
+      [](const std::string&, LoadSceneMode) { Texture::ReleaseIdleRasters(); });
   FrameLoop::Add(Phase::Layout, Renderer::UpdateVisibility);
   FrameLoop::Add(Phase::Draw, Pipeline::DrawFrame);
   FrameLoop::Add(Phase::Shutdown, [] {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/time.h"
 #include "engine/platform/window.h"
 #include "engine/render/device.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int kRasterStepsPerDoubling = 4;
 constexpr std::size_t kRastersKept = 6;
+constexpr std::size_t kLargeRasterBytes = 300'000;
 constexpr float kLargestRaster = 4096;
 
 struct Layout {
@@ -141,6 +143,7 @@ void Texture::SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte>
   }
   if (bytes.empty()) return;
   Rasterise();
+  _svg.reset();
   _bytes.resize(ByteCount(_size, _format));
   const std::size_t pixelBytes = LayoutOf(_format).pixelBytes;
   for (int y = 0; y < size.y; ++y) {
@@ -178,7 +181,16 @@ std::size_t Texture::MemorySize() const {
 
 std::string Texture::FormatName() const { return ToText(_format); }
 
+void Texture::ReleaseIdleRasters() {
+  for (const Ref<Object>& object : AllObjects()) {
+    const Ref<Texture> texture = object.As<Texture>();
+    if (!texture || !texture->_svg || texture->MemorySize() < kLargeRasterBytes) continue;
+    if (texture->_lastBoundFrame < Time::FrameCount() - 1) texture->Reset(texture->_size);
+  }
+}
+
 void Texture::Bind(int unit) const {
+  _lastBoundFrame = Time::FrameCount();
   glActiveTexture(GL_TEXTURE0 + unit);
   if (_handle == 0) {
     Upload();
@@ -204,6 +216,7 @@ void Texture::Upload() const {
   glBindTexture(GL_TEXTURE_2D, _handle);
   glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, _size.x, _size.y, 0, layout.channels, layout.type,
                Bytes().empty() ? nullptr : _bytes.data());
+  if (_svg) _bytes = std::vector<std::byte>();
   if (_format != TextureFormat::Alpha8) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -230,7 +243,7 @@ void Texture::Reset(Vec2Int size) {
   if (_handle != 0 && Window::IsOpen()) glDeleteTextures(1, &_handle);
   _handle = 0;
   _appliedSampling.reset();
-  _bytes.clear();
+  _bytes = std::vector<std::byte>();
   _size = glm::max(size, 1);
 }
 

@@ -53,6 +53,9 @@ class Texture : public Asset {
   std::size_t MemorySize() const override;
   std::string FormatName() const override;
 
+  /// Frees the large SVG pictures that are not on show. Their next draw makes them anew.
+  static void ReleaseIdleRasters();
+
   /// Makes it the texture of a sampler unit, uploading what has changed. For the renderer.
   void Bind(int unit) const;
 
@@ -81,6 +84,7 @@ class Texture : public Asset {
   mutable std::vector<std::byte> _bytes;
   mutable Vec2Int _staleRows{0, 0};  ///< From x up to y.
   mutable unsigned _handle = 0;
+  mutable std::int64_t _lastBoundFrame = 0;
   mutable std::optional<std::pair<TextureFilter, TextureWrap>> _appliedSampling;
 };
 
