@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/fog/drawer.h"
+
+namespace sandfin::FoW {
+
+/// Keeps the cells in memory. Several threads may `Draw` at once; all else is for the main thread,
+/// while nothing is being drawn.
+class FogOfWarDrawerSoftware final : public FogOfWarDrawer {
+ public:
+  void OnInitialise() override;
+  void OnDispose() override { _outputTexture.reset(); }
+  void StartFrame() override;
+  void Combine(bool doFade, float fadeAmount) override;
+  std::shared_ptr<Texture> EndFrame() override;
+  void GetValues(std::span<Color32> cells) override;
+  void SetValues(eFogOfWarValueType type, std::span<const FogValue> values) override;
+  void Draw(const FogOfWarShape* shape, bool multithreaded) override;
+  void SetFog(eFogOfWarValueType type, CellRect cells, FogValue value) override;
+  void SetAll(eFogOfWarValueType type, FogValue value) override;
+
+ private:
+  using Values = std::vector<FogValue>;
+
+  void Unfog(int x, int y, FogValue value);
+  void UnfogEach(CellRect cells, const auto& valueAt);
+  void DrawAxisAlignedBox(const FogOfWarShapeBox& box, const FogOfWarDrawInfo& info,
+                          bool readTexture);
+  void DrawMesh(const FogOfWarShapeMesh& mesh, const FogOfWarDrawInfo& info);
+  void PublishRow(int y);
+  std::span<FogValue> Row(Values& values, int y) const;
+
+  /// The buffer, for a change from outside the cycle.
+  Values& Edit(eFogOfWarValueType type);
+
+  Values _fogValuesVisible;
+  Values _fogValuesPartial;
+  Values _fogValuesLastVisible;  ///< Empty until the first fade.
+  float _fadeAccumulation = 0;
+  Values _outputColors;  ///< Red, green and blue for each cell.
+  std::shared_ptr<Texture> _outputTexture;
+
+  // Most of a long level is out of sight, and its rows cost one comparison with `_foggedRow` each.
+  Values _foggedRow;
+  std::vector<bool> _isRowAtRest;  ///< It was last published all fogged, and has not been edited.
+};
+
+}  // namespace sandfin::FoW
