@@ -47,6 +47,7 @@ void RegisterGame() {
   RegisterTypes<CameraManager, CameraStackManager, LookAtCamera, MiniMapCamera,
                 GraphicsRendererManager, PostProcessingDisabler>();
   RegisterTypes<EffectPoolManager, Pooling::ObjectPoolItem, ElectricalSignal, CheckPointScore>();
+  RegisterFog();
 }
 
 }  // namespace sandfin

@@ -9,12 +9,27 @@
 
 namespace sandfin {
 
+namespace {
+
+void DrawFiltered(const PassContext& context, const Material& material,
+                  const RenderTexture* destination) {
+  Graphics::Globals().SetTexture("_CameraDepthTexture", context.depth);
+  Graphics::Blit(context.color.get(), destination, &material);
+  Graphics::Globals().SetTexture("_CameraDepthTexture", nullptr);
+}
+
+}  // namespace
+
 void PassContext::Filter(const Material& material) {
   const std::shared_ptr<RenderTexture> result = RenderTexture::Temporary(color->Size());
-  Graphics::Globals().SetTexture("_CameraDepthTexture", depth);
-  Graphics::Blit(color.get(), result.get(), &material);
-  Graphics::Globals().SetTexture("_CameraDepthTexture", nullptr);
+  DrawFiltered(*this, material, result.get());
   color = result;
+}
+
+void PassContext::FilterAndFinish(const Material& material) {
+  if (!isLastPass) return Filter(material);
+  DrawFiltered(*this, material, camera.targetTexture.get());
+  color = nullptr;
 }
 
 void PipelineSettings::Describe(Type<PipelineSettings>& type) {
@@ -93,9 +108,12 @@ void DrawProcessedScene(const Camera& camera) {
     if (samples > 1) multisample->End();
   }
   PassContext context{camera, scene, scene->DepthTexture()};
-  for (RenderPass* pass : passes) Guarded([&] { pass->Execute(context); });
+  for (RenderPass* pass : passes) {
+    context.isLastPass = pass == passes.back();
+    Guarded([&] { pass->Execute(context); });
+  }
   Graphics::Clear(std::nullopt);
-  Graphics::Blit(context.color.get(), camera.targetTexture.get());
+  if (context.color) Graphics::Blit(context.color.get(), camera.targetTexture.get());
 }
 
 void DrawOverlays(Camera& camera) {

@@ -11,9 +11,14 @@ struct PassContext {
   /// "_CameraDepthTexture". The result is the camera's picture from then on.
   void Filter(const Material& material);
 
+  /// The same as a pass's last step. When no pass follows, it saves a copy of the whole picture by
+  /// drawing straight to the camera's target, and leaves no `color`.
+  void FilterAndFinish(const Material& material);
+
   const Camera& camera;
   std::shared_ptr<RenderTexture> color;
   std::shared_ptr<Texture> depth;
+  bool isLastPass = false;
 };
 
 /// Works on a camera's picture after its scene, and before its canvases and its stack.

@@ -16,8 +16,7 @@ const Vec3Int kQuarters[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
 
 void FogOfWarChunkManager::Describe(Type<FogOfWarChunkManager>& type) {
   using Self = FogOfWarChunkManager;
-  type
-      .Field("followTransform", &Self::followTransform)
+  type.Field("followTransform", &Self::followTransform)
       .Field("rememberFog", &Self::rememberFog)
       .Field("verticalChunkSize", &Self::verticalChunkSize)
       .Field("verticalChunkOffset", &Self::verticalChunkOffset)

@@ -19,8 +19,7 @@ void FogOfWarDrawThreadTask::Set(FogOfWarDrawer& drawer, const FogOfWarShape& sh
 
 void FogOfWarManager::Describe(Type<FogOfWarManager>& type) {
   using Self = FogOfWarManager;
-  type
-      .Field("_team", &Self::_team)
+  type.Field("_team", &Self::_team)
       .Field("_mapResolution", &Self::_mapResolution)
       .Field("_mapSize", &Self::_mapSize)
       .Field("_mapOffset", &Self::_mapOffset)

@@ -10,8 +10,7 @@ namespace sandfin::FoW {
 
 void FogOfWarMinimap::Describe(Type<FogOfWarMinimap>& type) {
   using Self = FogOfWarMinimap;
-  type
-      .Field("team", &Self::team)
+  type.Field("team", &Self::team)
       .Field("fogColor", &Self::fogColor)
       .Field("partialColor", &Self::partialColor)
       .Field("visibleColor", &Self::visibleColor)

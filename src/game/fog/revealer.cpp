@@ -11,8 +11,7 @@ using namespace FogOfWarConversion;
 
 void FogOfWarRevealer::Describe(Type<FogOfWarRevealer>& type) {
   using Self = FogOfWarRevealer;
-  type
-      .Field("team", &Self::team)
+  type.Field("team", &Self::team)
       .Field("brightness", &Self::brightness)
       .Field("offset", &Self::offset)
       .Field("shapeType", &Self::shapeType)

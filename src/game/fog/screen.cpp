@@ -17,8 +17,7 @@ constexpr float kSoftFogRows = 144;
 
 void FogOfWarScreen::Describe(Type<FogOfWarScreen>& type) {
   using Self = FogOfWarScreen;
-  type
-      .Field("team", &Self::team)
+  type.Field("team", &Self::team)
       .Field("fogFarPlane", &Self::fogFarPlane)
       .Field("outsideFogStrength", &Self::outsideFogStrength)
       .Field("minFogHeight", &Self::minFogHeight)
@@ -97,7 +96,8 @@ FogOfWarScreenManager::FogOfWarScreenManager()
 void FogOfWarScreenManager::BlitToScreen() {
   if (!_material.shader) return;
   const Vec2 size = _context->color->Size();
-  const bool isSoft = style == FogOfWarStyle::Linear && !_material.HasKeyword("FOG_TEXTURED_SCREEN");
+  const bool isSoft =
+      style == FogOfWarStyle::Linear && !_material.HasKeyword("FOG_TEXTURED_SCREEN");
   const float scale = isSoft ? std::min(kSoftFogRows / size.y, 1.F) : 1;
   const std::shared_ptr<RenderTexture> fog = RenderTexture::Temporary(glm::round(size * scale));
 

@@ -25,7 +25,7 @@ struct FogOfWarScreen : VolumeComponent {
   VolumeParameter<float> maxFogHeight{100000};
   FogOfWarStyleParameter style{FogOfWarStyle::Linear};
   VolumeParameter<Color> fogColor{kClear};
-  VolumeParameter<float> partialFogAmount{0.5F};  ///< What stays over explored cells.
+  VolumeParameter<float> partialFogAmount{0.5F};              ///< What stays over explored cells.
   VolumeParameter<std::shared_ptr<Texture>> fogColorTexture;  ///< Multiplies the colour.
   VolumeParameter<bool> fogTextureScreenSpace{false};
   VolumeParameter<float> fogColorTextureScale{1};   ///< Repeats in a world unit.

@@ -169,7 +169,8 @@ FogOfWarShapeMesh::Triangle FogOfWarShapeMesh::TriangleAt(const FogOfWarMap& map
                                                           int index) const {
   const auto corner = [&](int i) {
     const Vec2 point = WorldToFogPlane(vertices[indices[index * 3 + i]], map.plane);
-    return CellOf(info.Transform(*this, WorldSizeToFogSize(point, map.resolution, map.size) * size));
+    return CellOf(
+        info.Transform(*this, WorldSizeToFogSize(point, map.resolution, map.size) * size));
   };
   const Vec2Int a = corner(0), b = corner(1), c = corner(2);
   const CellRect bounds{glm::max(glm::min(a, glm::min(b, c)), 0),

@@ -30,7 +30,7 @@ struct FogOfWarDrawInfo {
   Vec2 fogCenterPos;
   Vec2Int fogEyePos;
   Vec2 fogForward;
-  float forwardAngle = 0;  ///< In radians.
+  float forwardAngle = 0;      ///< In radians.
   int xMin, xMax, yMin, yMax;  ///< Both ends included.
 
  private:

@@ -12,6 +12,7 @@
 #include "game/flow/lessons.h"
 #include "game/flow/menus.h"
 #include "game/flow/project_analytics.h"
+#include "game/fog/screen.h"
 #include "game/hazards/net.h"
 #include "game/level/hud.h"
 #include "game/objects/level_stage.h"
@@ -144,6 +145,10 @@ void GameManager::FindLevelData() {
 void GameManager::SetUpFog() {
   if (_fogOfWarVolume) _fogOfWarVolume->Owner().SetActive(_levelData && _levelData->UseFoW);
   if (!_levelData) return;
+  if (const auto screen =
+          _fogOfWarVolume ? _fogOfWarVolume->GetComponent<FoW::FogOfWarScreen>() : nullptr) {
+    screen->fogColor.Override(_levelData->FoWColour);
+  }
   if (_fogOfWarManager) _fogOfWarManager->SetActive(_levelData->UseFoW);
   if (_player) _player->SetFoWRevealerEnabled(_levelData->UseFoWPlayerRevealer);
 }

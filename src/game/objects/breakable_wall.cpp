@@ -6,6 +6,7 @@
 #include "framework/utility/extensions.h"
 #include "game/cameras/camera_manager.h"
 #include "game/flow/lessons.h"
+#include "game/fog/revealer.h"
 #include "game/level/game_manager.h"
 #include "game/profile/upgrade_manager.h"
 #include "game/shark/player.h"
@@ -31,6 +32,7 @@ void BreakableWall::OnCreate() {
   UpgradeManager::_OnUpgraded.Subscribe(this, &BreakableWall::OnUpgraded);
   OnUpgraded();
   if (_collider) _collider->SetTrigger(_isBreakable);
+  _revealers = GetComponentsInChildren<FoW::FogOfWarRevealer>();
   EnableRevealers(false);
   OnPlayerExitFtueTrigger();
 }
@@ -75,7 +77,11 @@ void BreakableWall::Break() {
   GameManager::_pInstance()->TryCompleteObjective(eLevelObjectiveType::DISCOVER_AREA);
 }
 
-void BreakableWall::EnableRevealers(bool) {}
+void BreakableWall::EnableRevealers(bool enabled) {
+  for (const Ref<FoW::FogOfWarRevealer>& revealer : _revealers) {
+    if (revealer) revealer->brightness = enabled ? 1 : 0;
+  }
+}
 
 void Destructable::OnCollisionEnter(const Collision& collision) {
   if (!collision.collider->HasTag("WreckingBall") || std::exchange(_isDestroyed, true)) return;

@@ -4,6 +4,10 @@
 
 namespace sandfin {
 
+namespace FoW {
+class FogOfWarRevealer;
+}
+
 class BoxCollider;
 class ParticleSystem;
 
@@ -33,6 +37,7 @@ class BreakableWall : public Component {
   Ref<SceneObject> _upgradePopup;  ///< Says that the upgrade is needed.
   std::vector<Ref<SceneObject>> _breakableObjs;
 
+  std::vector<Ref<FoW::FogOfWarRevealer>> _revealers;
   bool _isBroken = false;
   bool _isBreakable = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/lighting.h"
 #include "framework/utility/extensions.h"
+#include "game/fog/revealer.h"
 #include "game/level/game_manager.h"
 #include "game/prey/prey.h"
 #include "game/shark/shark_contact.h"

@@ -4,6 +4,10 @@
 
 namespace sandfin {
 
+namespace FoW {
+class FogOfWarRevealer;
+}
+
 class Light;
 class ParticleSystem;
 class Prey;
@@ -29,7 +33,7 @@ class Plankton : public Component {
   Ref<ParticleSystem> _pfxInteract;
   float _pushAwayForce = 10;
   Ref<Light> _light;
-  Ref<Component> _fogOfWarRevealer;
+  Ref<FoW::FogOfWarRevealer> _fogOfWarRevealer;
 
   Ref<Prey> _prey;
   float _defaultLightIntensity = 0;

@@ -13,6 +13,7 @@
 #include "game/data/game_data.h"
 #include "game/effects/effect_pool_manager.h"
 #include "game/flow/menus.h"
+#include "game/fog/revealer.h"
 #include "game/level/game_manager.h"
 #include "game/level/hud.h"
 #include "game/profile/player_profile.h"

@@ -5,6 +5,10 @@
 
 namespace sandfin {
 
+namespace FoW {
+class FogOfWarRevealer;
+}
+
 class Animator;
 class AudioSource;
 class BreakableWall;
@@ -133,7 +137,7 @@ class Player : public Component {
   Ref<CharacterController> _characterController;
   Ref<Transform> _mouthTrans;
   Ref<ParticleSystem> _dashPfx;
-  Ref<Component> _fogOfWarRevealer;
+  Ref<FoW::FogOfWarRevealer> _fogOfWarRevealer;
   Ref<VirtualCamera> _levelCompleteCutsceneCamera;
   std::vector<TrailData> _trailData;
 
