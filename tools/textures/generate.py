@@ -62,6 +62,13 @@ def blotches():
     return 0.5 + 0.5 * np.tanh(0.6 * noise(9, 4) + 0.3 * noise(10, 14))
 
 
+def murk():
+    """Billows that shade the fog's colour; their hollows are darker and bluer."""
+    billows = 0.5 + 0.5 * np.tanh(0.55 * noise(11, 3) + 0.28 * noise(12, 7) + 0.1 * noise(13, 15))
+    hollow = np.array([0.36, 0.4, 0.5])
+    return hollow + (1 - hollow) * billows[::2, ::2, np.newaxis]
+
+
 def white(alpha):
     return np.dstack([np.ones_like(alpha)] * 3 + [alpha])
 
@@ -98,6 +105,7 @@ def write_png(name, pixels):
 def main():
     OUTPUT.mkdir(parents=True, exist_ok=True)
     write_png("pattern.png", np.dstack([caustics(), ripples(), blotches()]))
+    write_png("murk.png", murk())
     write_png("shaft.png", shaft())
     write_png("spot.png", spot())
 

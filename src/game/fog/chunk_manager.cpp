@@ -83,7 +83,7 @@ void FogOfWarChunkManager::ForceLoad() {
   std::vector<FogValue> visible(_pTeam->_pMapPixelCount(), kFogged);
   std::vector<FogValue> partial = visible;
   const auto restore = [](auto onMap, auto stored) { std::ranges::copy(stored, onMap.begin()); };
-  for (const Vec3Int quarter : kQuarters) {
+  for (const Vec3Int& quarter : kQuarters) {
     const FogOfWarChunk* chunk = FindChunk(_loadedChunk + quarter);
     if (!chunk) continue;
     PairRows(quarter, visible, chunk->visibleData, restore);
@@ -98,7 +98,7 @@ void FogOfWarChunkManager::StoreLoadedChunks() {
   std::vector<FogValue> visible = _pTeam->GetDrawnValues(eFogOfWarValueType::Visible);
   std::vector<FogValue> partial = _pTeam->GetDrawnValues(eFogOfWarValueType::Partial);
   const auto store = [](auto onMap, auto stored) { std::ranges::copy(onMap, stored.begin()); };
-  for (const Vec3Int quarter : kQuarters) {
+  for (const Vec3Int& quarter : kQuarters) {
     const Vec3Int coordinate = _loadedChunk + quarter;
     auto chunk = std::ranges::find(_chunks, coordinate, &FogOfWarChunk::coordinate);
     if (chunk == _chunks.end()) {
@@ -120,7 +120,7 @@ void FogOfWarChunkManager::OnRenderFog() {
 FogValue FogOfWarChunkManager::GetFogValue(eFogOfWarValueType type, Vec3 position) const {
   const Vec3 point = WorldToFogPlane3(position, _pTeam->plane);
   const Vec3Int coordinate = ChunkAt(point);
-  for (const Vec3Int quarter : kQuarters) {
+  for (const Vec3Int& quarter : kQuarters) {
     if (coordinate == _loadedChunk + quarter) return _pTeam->GetFogValue(type, position);
   }
   const FogOfWarChunk* chunk = FindChunk(coordinate);
