@@ -1,5 +1,7 @@
 #include "playtest/script.h"
 
+#include <regex>
+
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/render/graphics.h"
@@ -62,7 +64,7 @@ void Script::PlayLine(const Words& words, const std::filesystem::path& file) {
          Autopilot(_tester).Play(words.size() > 1 ? std::optional(number(1)) : std::nullopt);
        }},
       {"monkey", [&] { PlayLikeAMonkey(_tester, _random, number(1)); }},
-      {"shot", [&] { Shot(rest); }},
+      {"shot", [&] { Shot(rest.empty() ? Scenes::ActiveName() : rest); }},
       {"stats", [&] { std::puts(_frames.TakeReport().c_str()); }},
       {"include", [&] { Play(file.parent_path() / rest); }},
       {"quit", Application::Quit},
@@ -94,9 +96,10 @@ void Script::CheckLog() {
 }
 
 void Script::UntilLog(const std::string& text) {
+  const std::regex pattern(text);
   const auto hasCome = [&] {
     while (!_unread.empty()) {
-      const bool matches = _unread.front().find(text) != std::string::npos;
+      const bool matches = std::regex_search(_unread.front(), pattern);
       _unread.pop_front();
       if (matches) return true;
     }
