@@ -69,7 +69,8 @@ void Script::PlayLine(const Words& words, const std::filesystem::path& file) {
       {"include", [&] { Play(file.parent_path() / rest); }},
       {"quit", Application::Quit},
   };
-  if (Application::HasQuit()) throw PlayError("the game has been closed");
+  if (Application::HasQuit() && words[0] != "until-log")
+    throw PlayError("the game has been closed");
   if (!commands.contains(words[0])) throw PlayError("there is no such command");
   commands.at(words[0])();
   CheckLog();
