@@ -72,6 +72,16 @@ TEST_F(ActionQueueTest, AnActionAddedWhenAllHaveEndedStillRuns) {
   EXPECT_EQ(trace, "(a)!(b)!");
 }
 
+TEST_F(ActionQueueTest, CancellingEverythingAlsoCancelsWhatItsHandlersAdd) {
+  queue._pOnActionEnded.Subscribe([&](int) {
+    if (trace == ")") queue.AddAction(Note("b"));
+  });
+  queue.AddAction(Note("a"));
+  queue.CancelActions();
+  queue.DoActions();
+  EXPECT_EQ(trace, "))");
+}
+
 TEST_F(ActionQueueTest, AnActionEndsOnceWhateverItDoesToTheQueue) {
   queue.AddAction([&] { queue.CancelAction(started); }, {.start = NOW});
   EXPECT_EQ(TakeTrace(), "()!");

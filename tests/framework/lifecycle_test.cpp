@@ -3,6 +3,7 @@
 #include "engine/scene/frame_loop.h"
 #include "framework/lifecycle/app_lifecycle_handler.h"
 #include "framework/lifecycle/app_open_close_events.h"
+#include "framework/lifecycle/app_session_events.h"
 #include "framework/lifecycle/deep_link_checker.h"
 #include "framework/lifecycle/first_launch_checker.h"
 #include "framework/lifecycle/session_monitor.h"
@@ -16,7 +17,7 @@ using testing::Pair;
 
 class LifecycleTest : public FrameworkTest {
  protected:
-  void Note(Event<>& event, std::string word) {
+  void Note(auto&& event, std::string word) {
     event.Subscribe([this, word] { trace += word + " "; });
   }
 
@@ -80,6 +81,9 @@ TEST_F(LifecycleTest, AnotherKeyCanProveAnEarlierLaunch) {
 TEST_F(LifecycleTest, AShortAbsenceResumesTheSessionEvenAcrossARestart) {
   InEarlierLaunch([&] { Seconds(2); });
   DateTime::SimulateFrom(DateTime::UtcNow() + TimeSpan::FromSeconds(590));
+  Note(AppSessionEvents::_onSessionBegin, "begin");
+  Note(AppSessionEvents::_onSessionResume, "resume");
+  Note(AppSessionEvents::_onSessionEnd, "end");
   Seconds(1);
   Application::Pause();
   EXPECT_EQ(Preferences::GetInt("SSFC_INS", 1), 0);
@@ -91,10 +95,12 @@ TEST_F(LifecycleTest, AShortAbsenceResumesTheSessionEvenAcrossARestart) {
   EXPECT_EQ(Preferences::GetInt("SSFC_INS"), 1);
   EXPECT_EQ(Preferences::GetFloat("SSFC_CSLN", -1), 0);
   EXPECT_NEAR(AppOpenCloseEvents::_pTotalAppOpenTimeSpan().TotalSeconds(), 3, 0.1);
+  EXPECT_EQ(trace, "resume end begin ");
 }
 
 TEST_F(LifecycleTest, LinksAreSplitAndABadOneKeepsTheOldParts) {
   Application::Current().launchUrl = "Fin://me@Reef:8/a%20b?id=3=4&name=a%20b%2&flag&=x&#top";
+  Note(DeepLinkChecker::_OnUrlProcessed, "link");
   Start();
   const DeepLinkChecker::Link& link = DeepLinkChecker::LastLink();
   Application::OnDeepLink().Raise("no link: at all");
@@ -106,6 +112,7 @@ TEST_F(LifecycleTest, LinksAreSplitAndABadOneKeepsTheOldParts) {
   Application::OnDeepLink().Raise("fin://shop");
   EXPECT_EQ(link._host + link._path, "shop/");
   EXPECT_TRUE(link._parameters.empty());
+  EXPECT_EQ(trace, "link link link ");
 }
 
 }  // namespace

@@ -147,6 +147,29 @@ TEST_F(PoolTest, InstancesMadeOfflineAreStoredWithThePool) {
   EXPECT_EQ(stored->GetTransform().ChildCount(), 0);
 }
 
+TEST_F(PoolTest, AStoredListenerThatIsNoneIsReportedOnce) {
+  pool = Spawn(R"({"TemplatePool": {"_initType": "AWAKE", "_isCreateOffline": true,
+                     "_instanceDatas": [{"_instance": "a", "_callbackComponents": ["a:Transform"]}]},
+                   "children": [{"name": "a"}]})")
+             ->GetComponent<TemplatePool>();
+  pool->ReturnToPool(pool->AllocateFromPool());
+  EXPECT_EQ(TakeLog("CheckCacheCallbacks: Component[0]: "), 1);
+}
+
+TEST_F(PoolTest, AFailedCopyEndsOnlyItsOwnEntry) {
+  struct Unique : Component {
+    void OnFieldsChanged() override { throw DataError("cannot be copied"); }
+  };
+  const Ref<SceneObject> source = SceneObject::Create("unique");
+  source->AddComponent<Unique>();
+  pool = Add<TemplatePool>();
+  pool->_templates = {{source, 3}, {Content::RequireTemplate("b.json"), 1}};
+  pool->Initialize();
+  EXPECT_EQ(TakeLog("Failed to instantiate instance from source 'unique'"), 1);
+  EXPECT_EQ(TakeLog("cannot be copied"), 1);
+  EXPECT_EQ(Allocate(2), "b-");
+}
+
 struct Bubbles : OnDemandTemplatePool<Bubbles, Bubble> {
   Ref<SceneObject> _pTemplate() const override { return Content::RequireTemplate("a.json"); }
 };

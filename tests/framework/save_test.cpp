@@ -345,6 +345,10 @@ TEST_F(SaveTest, PreferenceValuesReadOnceAndWriteOnlyChanges) {
   Preferences::SetInt("On", 1);
   EXPECT_FALSE(on._pValue());
 
+  PreferenceValue<int> absent("Absent", Preferences::GetInt, Preferences::SetInt, 1, false);
+  absent._getDefaultValue = [] { return 2; };
+  EXPECT_EQ(absent._pValue(), 2);
+
   const DateTime date = *DateTime::FromParts(2026, 3, 14, 15, 9, 26);
   PreferenceUtils::SetDateTime("When", date + TimeSpan::FromSeconds(0.5));
   EXPECT_EQ(Preferences::GetString("When"), "03/14/2026 15:09:26");

@@ -23,9 +23,9 @@ ActionQueue::ActionQueue(std::string name, EActionRemovePolicy removePolicy)
 int ActionQueue::AddAction(Action action, Options options) {
   if (!action) return -1;
   const int id = _sActionIdGenerator._pNew();
-  const auto node = std::make_shared<Node>(id, std::move(action), std::move(options.disposeAction),
-                                           options.isAsyncAction, std::move(options.name), WAITING,
-                                           std::move(options.groupId));
+  const auto node = std::make_shared<Node>(
+      id, std::move(action), std::move(options.disposeAction), options.isAsyncAction,
+      options.name.value_or("unnamed action"), WAITING, std::move(options.groupId));
   const std::size_t index = options.start == EActionStart::LAST ? _nodes.size() : _nextNode;
   _nodes.insert(_nodes.begin() + static_cast<std::ptrdiff_t>(index), node);
   if (options.onActionAdded) options.onActionAdded(id);
@@ -49,8 +49,19 @@ void ActionQueue::CancelAction(int actionId) {
 }
 
 void ActionQueue::CancelActions(const GroupId& groupId) {
+  if (groupId == GroupId()) return CancelAllActions();
   for (const NodePtr& node : NodesOf(groupId)) {
     if (!node->_isDiscarded) SetActionState(node, CANCELLED);
+  }
+}
+
+void ActionQueue::CancelAllActions() {
+  // Searched anew each time, since a handler may add actions or reset the queue.
+  const auto isCancelled = [](const NodePtr& node) { return node->_state == CANCELLED; };
+  while (!std::ranges::all_of(_nodes, isCancelled)) {
+    const NodePtr node = *std::ranges::find_if_not(_nodes, isCancelled);
+    SetActionState(node, CANCELLED);
+    if (node->_isDiscarded && _removePolicy != EActionRemovePolicy::ON_ONE_ENDED) return;
   }
 }
 
@@ -73,6 +84,7 @@ bool ActionQueue::CanStartNextAction(const std::function<bool()>& isNextActionAl
 
 void ActionQueue::DoNextAction() {
   const NodePtr node = _nodes.at(_nextNode++);
+  if (!node) return Log::Error("[ActionQueue:{}] Null node!", _name);
   if (node->_state == CANCELLED) return;
   if (node->_state != WAITING) return LogUnexpectedState(*node);
 
@@ -123,7 +135,6 @@ ActionQueue::NodePtr ActionQueue::FindNode(int actionId) const {
 
 std::vector<ActionQueue::NodePtr> ActionQueue::NodesOf(const GroupId& groupId) const {
   std::vector<NodePtr> nodes = _nodes;
-  if (groupId == GroupId()) return nodes;
   std::erase_if(nodes, [&](const NodePtr& node) { return node->_groupId != groupId; });
   std::ranges::sort(nodes, {}, &Node::_actionId);
   return nodes;

@@ -35,7 +35,7 @@ class ActionQueue {
     std::function<void(int actionId)> onActionAdded;  ///< Called before the action can start.
     Action disposeAction;                             ///< Called when its node is discarded.
     bool isAsyncAction = false;                       ///< Lasts until `OnActionComplete`.
-    std::string name;
+    std::optional<std::string> name = "";
     GroupId groupId;
     EActionStart start = EActionStart::LAST;
   };
@@ -88,13 +88,14 @@ class ActionQueue {
 
   bool CanStartNextAction(const std::function<bool()>& isNextActionAllowed) const;
   void DoNextAction();
+  void CancelAllActions();
   void SetActionState(const NodePtr& node, EActionState state);
   void OnActionEnded(const NodePtr& node);
   void OnAllActionsEnded();
   void RemoveAction(const NodePtr& node);
   NodePtr FindNode(int actionId) const;
 
-  /// A group's nodes as they were added; for no group, all nodes in the queue's order.
+  /// A group's nodes as they were added.
   std::vector<NodePtr> NodesOf(const GroupId& groupId) const;
   void LogUnexpectedState(const Node& node) const;
   static void Discard(Node& node);

@@ -19,10 +19,6 @@ bool _wasJustResumed = false;
 Event<> _onAppOpen;
 Event<> _onAppClose;
 
-void EnsureInstance() {
-  if (!_pInstance) SceneObject::Create("AppOpenCloseEvents")->AddComponent<AppOpenCloseEvents>();
-}
-
 DateTime NowLocal() { return ServiceLinks::Get().internetNowLocal(); }
 
 double TotalSecondsOpen() { return _savedTotalSecondsAppOpen._pValue() + _secondsSinceLastSaved; }
@@ -51,15 +47,13 @@ void HandleClose() {
 
 }  // namespace
 
-Event<>& AppOpenCloseEvents::_pOnAppOpen() {
-  EnsureInstance();
-  return _onAppOpen;
+void AppOpenCloseEvents::EnsureInstance() {
+  if (!_pInstance) SceneObject::Create("AppOpenCloseEvents")->AddComponent<AppOpenCloseEvents>();
 }
 
-Event<>& AppOpenCloseEvents::_pOnAppClose() {
-  EnsureInstance();
-  return _onAppClose;
-}
+AppOpenCloseEvents::Notification AppOpenCloseEvents::_pOnAppOpen() { return {_onAppOpen}; }
+
+AppOpenCloseEvents::Notification AppOpenCloseEvents::_pOnAppClose() { return {_onAppClose}; }
 
 bool AppOpenCloseEvents::_pHasHandledAppOpen() { return _hasHandledAppOpen; }
 

@@ -9,9 +9,19 @@ namespace sandfin {
 /// Raises strictly alternating opens and closes, and keeps how long the app was open and closed.
 class AppOpenCloseEvents : public Component {
  public:
-  /// Reaching for either event makes sure that the component exists.
-  static Event<>& _pOnAppOpen();
-  static Event<>& _pOnAppClose();
+  /// An event whose subscribers make sure that the component exists.
+  struct Notification {
+    Subscription Subscribe(auto&&... handler) const {
+      EnsureInstance();
+      return event.Subscribe(std::forward<decltype(handler)>(handler)...);
+    }
+    void Unsubscribe(auto subscriber) const { event.Unsubscribe(subscriber); }
+
+    Event<>& event;
+  };
+
+  static Notification _pOnAppOpen();
+  static Notification _pOnAppClose();
 
   static bool _pHasHandledAppOpen();
   static bool _pHasHandledAppClose();
@@ -28,6 +38,8 @@ class AppOpenCloseEvents : public Component {
   static TimeSpan _pTotalAppOpenTimeSpan();
 
  private:
+  static void EnsureInstance();
+
   void OnCreate() override;
   void OnFirstFrame() override { OnAppResume(); }
   void OnFrame() override;

@@ -16,13 +16,25 @@ Settings LoadSettings() {
   return stored ? *stored : Settings();
 }
 
+void BeginSession() {
+  _isNewSession._pValue(true);
+  _savedCurrSessionLength._pValue(0);
+  _onSessionBegin.Raise();
+}
+
+void ResumeSession() {
+  _isNewSession._pValue(false);
+  _onSessionResume.Raise();
+}
+
 void OnAppOpen() {
   static const Settings _settings = LoadSettings();
-  const bool isNew =
-      !AppOpenCloseEvents::_pHasAppClosedTime() ||
-      AppOpenCloseEvents::_pAppClosedTimeSpan().TotalSeconds() > _settings._appClosedLengthMaxSecs;
-  _isNewSession._pValue(isNew);
-  if (isNew) _savedCurrSessionLength._pValue(0);
+  if (AppOpenCloseEvents::_pHasAppClosedTime()) {
+    const double secondsClosed = AppOpenCloseEvents::_pAppClosedTimeSpan().TotalSeconds();
+    if (secondsClosed <= _settings._appClosedLengthMaxSecs) return ResumeSession();
+    _onSessionEnd.Raise();
+  }
+  BeginSession();
 }
 
 void OnAppClose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "framework/singletons/resource_loaded_settings.h"
 
 namespace sandfin {
@@ -13,6 +14,12 @@ struct Settings {
 
   float _appClosedLengthMaxSecs = 600;  ///< A longer absence ends the session.
 };
+
+inline Event<> _onSessionBegin;
+inline Event<> _onSessionResume;
+
+/// Raised at the open that finds the last session too old, just before the next one begins.
+inline Event<> _onSessionEnd;
 
 void Init();
 

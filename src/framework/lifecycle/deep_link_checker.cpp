@@ -62,11 +62,7 @@ void ReadQuery(std::string_view query) {
   }
 }
 
-void ProcessUrl(const std::string& url) {
-  link._url = url;
-  link._hasProcessedUrl = true;
-
-  std::string_view rest = url;
+void ReadParts(std::string_view rest) {
   const std::string_view scheme = TakeUntil(rest, ":");
   if (rest.empty() || !IsScheme(scheme)) return;
   rest.remove_prefix(1);
@@ -78,6 +74,13 @@ void ProcessUrl(const std::string& url) {
   link._path = TakeUntil(rest, "?#");
   if (hasAuthority && link._path.empty()) link._path = "/";
   ReadQuery(TakeUntil(rest, "#"));
+}
+
+void ProcessUrl(const std::string& url) {
+  link._url = url;
+  ReadParts(url);
+  link._hasProcessedUrl = true;
+  _OnUrlProcessed.Raise();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/event.h"
+
 /// Splits the address that launched the app, and each one that reaches it later.
 namespace sandfin::DeepLinkChecker {
 
@@ -18,6 +20,9 @@ struct Link {
   /// A piece without '=' has no value. Of a repeated key the last counts.
   std::map<std::string, std::optional<std::string>> _parameters;
 };
+
+/// Raised after every address, whether it parsed or not.
+inline Event<> _OnUrlProcessed;
 
 void Init();
 const Link& LastLink();

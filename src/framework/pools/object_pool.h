@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <list>
+#include <optional>
 
 namespace sandfin {
 
@@ -29,6 +30,8 @@ class ObjectPool {
       : ObjectPool(size, EObjectPoolGrowType::NO_GROW, std::move(internalAllocFn),
                    std::move(internalFreeFn)) {}
 
+  virtual ~ObjectPool() = default;
+
   /// None when nothing is free and the pool cannot grow.
   T Allocate() {
     if (_freeList.empty()) Size(Size() + Growth());
@@ -40,8 +43,9 @@ class ObjectPool {
   /// Ignores a value that is not in use.
   void Free(const T& value) {
     if (value == T()) return;
-    const auto node = std::ranges::find(_activeList, value);
-    if (node != _activeList.end()) _freeList.splice(_freeList.end(), _activeList, node);
+    if (const std::optional<ListNode> node = GetActiveListNode(value)) {
+      _freeList.splice(_freeList.end(), _activeList, *node);
+    }
   }
 
   void FreeOldest(int count = 1) {
@@ -55,7 +59,9 @@ class ObjectPool {
 
   /// Shrinking discards free values first, then those handed out last.
   void Size(int size) {
-    while (Size() < size) _freeList.push_back(_internalAlloc ? _internalAlloc() : T());
+    while (Size() < size) {
+      _freeList.splice(_freeList.end(), InitListNode(_internalAlloc ? _internalAlloc() : T()));
+    }
     while (Size() > std::max(size, 0)) {
       std::list<T>& list = _freeList.empty() ? _activeList : _freeList;
       const T discarded = std::move(list.back());
@@ -68,6 +74,20 @@ class ObjectPool {
   const std::list<T>& ActiveList() const { return _activeList; }
   int FreeCount() const { return static_cast<int>(_freeList.size()); }
   int ActiveCount() const { return static_cast<int>(_activeList.size()); }
+
+ protected:
+  /// A value's place, which stays valid while it moves between the free and the active list.
+  using ListNode = std::list<T>::const_iterator;
+
+  /// A new node, as a list of that one value. The constructor cannot reach an override, so a
+  /// subclass with one starts empty and then sets its size.
+  virtual std::list<T> InitListNode(T value) { return {std::move(value)}; }
+
+  /// None for a value that is not in use. A subclass whose values know their node need not search.
+  virtual std::optional<ListNode> GetActiveListNode(const T& value) const {
+    const ListNode node = std::ranges::find(_activeList, value);
+    return node == _activeList.end() ? std::nullopt : std::optional(node);
+  }
 
  private:
   int Growth() const {

@@ -13,7 +13,9 @@ void TemplatePool::TemplateInfo::Describe(Type<TemplateInfo>& type) {
 }
 
 void TemplatePool::InstanceData::Describe(Type<InstanceData>& type) {
-  type.Field("_instance", &InstanceData::_instance).Field("_template", &InstanceData::_template);
+  type.Field("_instance", &InstanceData::_instance)
+      .Field("_template", &InstanceData::_template)
+      .Field("_callbackComponents", &InstanceData::_callbackComponents);
 }
 
 void TemplatePool::Describe(Type<TemplatePool>& type) {
@@ -31,7 +33,18 @@ void TemplatePool::Describe(Type<TemplatePool>& type) {
       .Field("_instanceDatas", &TemplatePool::_instanceDatas);
 }
 
-void TemplatePool::InstanceData::Tell(const std::function<void(IPoolCallbacks&)>& call) const {
+void TemplatePool::InstanceData::CheckCacheCallbacks() {
+  for (std::size_t i = _callbacks.size(); i < _callbackComponents.size(); ++i) {
+    if (_callbacks.emplace_back(_callbackComponents[i].As<IPoolCallbacks>())) continue;
+    Log::Error(
+        "[TemplatePool] InstanceData.CheckCacheCallbacks: Component[{}]: '{}' does not inherit "
+        "IPoolComponents interface",
+        i, _callbackComponents[i]);
+  }
+}
+
+void TemplatePool::InstanceData::Tell(const std::function<void(IPoolCallbacks&)>& call) {
+  CheckCacheCallbacks();
   for (const Ref<IPoolCallbacks>& listener : std::views::reverse(_callbacks)) {
     if (listener) call(*listener);
   }

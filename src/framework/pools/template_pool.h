@@ -99,11 +99,13 @@ class TemplatePool : public Component, public IObjectInstantiator {
   struct InstanceData {
     static void Describe(Type<InstanceData>& type);
 
-    void Tell(const std::function<void(IPoolCallbacks&)>& call) const;
+    void CheckCacheCallbacks();
+    void Tell(const std::function<void(IPoolCallbacks&)>& call);
 
     Ref<SceneObject> _instance;
     Ref<SceneObject> _template;
-    std::vector<Ref<IPoolCallbacks>> _callbacks;
+    std::vector<Ref<Component>> _callbackComponents;
+    std::vector<Ref<IPoolCallbacks>> _callbacks;  ///< The same, from their first use on.
   };
   using Record = std::shared_ptr<InstanceData>;
 
@@ -115,7 +117,8 @@ class TemplatePool : public Component, public IObjectInstantiator {
   std::vector<InstanceData> StoredInstances() const;
   std::vector<InstanceData> CreateInstances();
 
-  /// A free instance of the original's template, or without one a copy of its instance.
+  /// A free instance of the original's template, or without one a copy of its instance. Its
+  /// `_instance` is none when the copy failed.
   InstanceData CopyOf(const InstanceData& original);
   void AddRecord(const InstanceData& data);
   bool EnsureInstance(const Record& record);

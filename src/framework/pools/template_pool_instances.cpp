@@ -15,6 +15,14 @@ Ref<SceneObject> InactiveCopy(Ref<SceneObject> source, Ref<Transform> parent) {
   return Instantiate(source, {.parent = parent});
 }
 
+std::vector<Ref<Component>> CallbackComponentsOf(const SceneObject& instance) {
+  std::vector<Ref<Component>> components;
+  for (const auto& listener : instance.GetComponents<TemplatePool::IPoolCallbacks>()) {
+    components.push_back(listener.As<Component>());
+  }
+  return components;
+}
+
 }  // namespace
 
 void TemplatePool::Initialize() {
@@ -33,8 +41,9 @@ std::vector<TemplatePool::InstanceData> TemplatePool::StoredInstances() const {
   std::vector<InstanceData> stored;
   for (const InstanceData& data : _instanceDatas) {
     if (!data._instance) continue;
-    stored.push_back(
-        {data._instance, data._template, data._instance->GetComponents<IPoolCallbacks>()});
+    stored.push_back({data._instance, data._template,
+                      data._callbackComponents.empty() ? CallbackComponentsOf(*data._instance)
+                                                       : data._callbackComponents});
   }
   return stored;
 }
@@ -43,7 +52,13 @@ std::vector<TemplatePool::InstanceData> TemplatePool::CreateInstances() {
   std::vector<InstanceData> created;
   for (const TemplateInfo& entry : _templates) {
     for (int i = 0; entry._template && i < entry._count; ++i) {
-      created.push_back(CopyOf({._template = entry._template}));
+      const InstanceData copy = CopyOf({._template = entry._template});
+      if (!copy._instance) {
+        Log::Warning("{}Failed to instantiate instance from source '{}'", LogTag(),
+                     entry._template->Name());
+        break;
+      }
+      created.push_back(copy);
     }
   }
   if (_isShuffleInstances) Extensions::Shuffle(created);
@@ -52,12 +67,18 @@ std::vector<TemplatePool::InstanceData> TemplatePool::CreateInstances() {
 
 TemplatePool::InstanceData TemplatePool::CopyOf(const InstanceData& original) {
   InstanceData copy{._template = original._template};
-  copy._instance = original._template
-                       ? InactiveCopy(original._template, Container())
-                       : sandfin::Instantiate(original._instance, {.parent = Container()});
+  Guarded([&] {
+    if (original._template) {
+      copy._instance = InactiveCopy(original._template, Container());
+    } else if (original._instance) {
+      copy._instance = sandfin::Instantiate(original._instance, {.parent = Container()});
+    }
+  });
+  if (!copy._instance) return copy;
+
   if (!_instanceName.empty()) copy._instance->SetName(_instanceName);
   _OnInstanceCreated.Raise(copy._instance);
-  copy._callbacks = copy._instance->GetComponents<IPoolCallbacks>();
+  copy._callbackComponents = CallbackComponentsOf(*copy._instance);
   copy.Tell([this](IPoolCallbacks& listener) { listener.OnInstantiated(this); });
   SetStateFree(copy._instance);
   return copy;
@@ -74,6 +95,7 @@ bool TemplatePool::EnsureInstance(const Record& record) {
   if (!record->_template) return false;
   _instanceDataDict.erase(record->_instance.Id());
   *record = CopyOf(*record);
+  if (!record->_instance) return false;
   _instanceDataDict[record->_instance.Id()] = record;
   return true;
 }
@@ -88,10 +110,14 @@ void TemplatePool::Grow() {
   if (_origInstanceCount == 0) return;
   for (int remaining = GrowthAmount(); remaining > 0; --remaining) {
     const Record original = _records[_growCloneInstanceIdx];
-    if (!original->_template && !original->_instance) {
-      return Log::Warning("{}Failed to instantiate source 'null'", LogTag());
+    const InstanceData copy = CopyOf(*original);
+    if (!copy._instance) {
+      const Ref<SceneObject> source =
+          original->_template ? original->_template : original->_instance;
+      return Log::Warning("{}Failed to instantiate source '{}'", LogTag(),
+                          source ? source->Name() : "null");
     }
-    AddRecord(CopyOf(*original));
+    AddRecord(copy);
     _growCloneInstanceIdx = (_growCloneInstanceIdx + 1) % _origInstanceCount;
   }
   if (!_usageData) return;

@@ -15,6 +15,7 @@ class PreferenceValue {
  public:
   using DGetValue = std::function<T(const std::string& key, const T& defaultValue)>;
   using DSetValue = std::function<void(const std::string& key, const T& value)>;
+  using DGetDefaultValue = std::function<T()>;
 
   PreferenceValue(std::string key, DGetValue getValue, DSetValue setValue, T defaultValue,
                   bool saveOnSet)
@@ -25,7 +26,8 @@ class PreferenceValue {
         _saveOnSet(saveOnSet) {}
 
   const T& _pValue() {
-    if (!_value) _value = Preferences::Has(_key) ? _getValue(_key, _defaultValue) : _defaultValue;
+    if (!_value)
+      _value = Preferences::Has(_key) ? _getValue(_key, _pDefaultValue()) : _pDefaultValue();
     return *_value;
   }
 
@@ -36,7 +38,10 @@ class PreferenceValue {
     if (_saveOnSet) Preferences::Save();
   }
 
-  const T& _pDefaultValue() const { return _defaultValue; }
+  T _pDefaultValue() const { return _getDefaultValue ? _getDefaultValue() : _defaultValue; }
+
+  /// When set, it supplies the default in place of the constructor's.
+  DGetDefaultValue _getDefaultValue;
 
  private:
   std::optional<T> _value;

@@ -7,6 +7,11 @@ namespace {
 
 constexpr std::string_view DEBUG_LOG_PREFIX = "[SceneLoader] ";
 
+/// A content pack has no asset catalogue to load from.
+Task<bool> LoadSceneWithAssetCatalogue(std::string /*sceneName*/, LoadSceneMode /*loadMode*/) {
+  co_return false;
+}
+
 /// Polls the load instead of awaiting it, so as to end after the new scene's first-frame hooks.
 Task<bool> LoadAndSettle(std::string sceneName, LoadSceneMode loadMode) {
   if (!Scenes::Exists(sceneName)) co_return false;
@@ -40,8 +45,7 @@ Task<bool> SceneLoader::LoadScene(std::string sceneName, std::string loadingScre
 
   Log::Info("{} Loading scene: {} (Mode: {}, AssetCatalogue: {})", DEBUG_LOG_PREFIX, sceneName,
             loadMode, useAssetCatalogue);
-  // A content pack has no asset catalogue to load from.
-  if (useAssetCatalogue) co_return false;
+  if (useAssetCatalogue) co_return co_await LoadSceneWithAssetCatalogue(sceneName, loadMode);
 
   if (!co_await LoadAndSettle(sceneName, loadMode)) {
     Log::Error("{} The engine's scene loading failed for '{}'.", DEBUG_LOG_PREFIX, sceneName);

@@ -1,14 +1,12 @@
 #include "framework/startup/tervane_systems.h"
 
-#include <list>
-
 #include "framework/startup/system_registry.h"
 #include "framework/utility/collection_extensions.h"
 
 namespace sandfin {
 namespace {
 
-std::list<SystemType> registeredSystems;
+SystemModule registeredSystems;
 std::vector<std::string> initializedSystems;
 
 }  // namespace
@@ -21,12 +19,14 @@ void TervaneSystems::Describe(Type<TervaneSystems>& type) {
 
 void TervaneSystems::RegisterSystem(std::string name, int order,
                                     std::function<Task<>()> initialize) {
-  const auto later =
-      std::ranges::upper_bound(registeredSystems, order, {}, &SystemType::InitialisationOrder);
-  SystemType& system = *registeredSystems.emplace(later);
+  SystemType& system = registeredSystems.emplace_back();
   system.SetName(std::move(name));
   system.InitialisationOrder = order;
   system.Initialize = std::move(initialize);
+}
+
+std::span<SystemModule> TervaneSystems::GetAllRelevantAssemblies() {
+  return {&registeredSystems, 1};
 }
 
 const std::vector<std::string>& TervaneSystems::GetInitializedServices() {
@@ -34,14 +34,23 @@ const std::vector<std::string>& TervaneSystems::GetInitializedServices() {
 }
 
 std::vector<Ref<SystemType>> TervaneSystems::UpdateSystemList() {
-  initializationOrderList.clear();
-  for (const SystemType& system : registeredSystems) {
-    initializationOrderList.push_back(Format("{} → {}", system.InitialisationOrder, system.Name()));
+  std::vector<Ref<SystemType>> systems;
+  for (SystemModule& module : GetAllRelevantAssemblies()) {
+    systems.insert(systems.end(), module.begin(), module.end());
   }
-  std::erase_if(systemToggleDict, [](const std::string& name) {
-    return std::ranges::count(registeredSystems, name, &SystemType::Name) == 0;
+  std::ranges::sort(systems, {}, [](const Ref<SystemType>& system) {
+    return std::pair(system->InitialisationOrder, system.Id());
   });
-  return {registeredSystems.begin(), registeredSystems.end()};
+
+  initializationOrderList.clear();
+  for (const Ref<SystemType>& system : systems) {
+    initializationOrderList.push_back(
+        Format("{} → {}", system->InitialisationOrder, system->Name()));
+  }
+  std::erase_if(systemToggleDict, [&](const std::string& name) {
+    return std::ranges::count(systems, name, &SystemType::Name) == 0;
+  });
+  return systems;
 }
 
 Task<> TervaneSystems::InitializeSystems() {

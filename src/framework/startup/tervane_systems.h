@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ struct SystemType : Object {
   std::function<Task<>()> Initialize;
 };
 
+/// The systems of one code module, in the order they were registered.
+using SystemModule = std::list<SystemType>;
+
 /// Starts the registered systems that its designer has enabled, one after another, once a run.
 class TervaneSystems : public InitializationObject {
  public:
@@ -21,6 +26,9 @@ class TervaneSystems : public InitializationObject {
 
   /// Systems start in ascending order; equal orders start as they were registered.
   static void RegisterSystem(std::string name, int order, std::function<Task<>()> initialize);
+
+  /// The modules that are searched for systems. The program is linked as a single one.
+  static std::span<SystemModule> GetAllRelevantAssemblies();
 
   /// The names of the systems that have started, in that order.
   static const std::vector<std::string>& GetInitializedServices();
