@@ -75,6 +75,7 @@ class GltfReader {
       for (int part = 0; part < parts; ++part) {
         if (part % 4 == 0) values.emplace_back(0, 0, 0, 1);
         values.back()[part % 4] = NumberAt(&data[start + i * stride + part * size], accessor);
+        if (!std::isfinite(values.back()[part % 4])) throw DataError("a number is not finite");
       }
     }
     return values;
