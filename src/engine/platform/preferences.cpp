@@ -86,4 +86,9 @@ bool Save() {
   }
 }
 
+void Reload() {
+  hasChanges = isFileInTheWay = false;
+  values = ReadFile();
+}
+
 }  // namespace sandfin::Preferences

@@ -20,4 +20,7 @@ void Delete(const std::string& key);
 /// false.
 bool Save();
 
+/// Reads the file again, and forgets any unsaved changes.
+void Reload();
+
 }  // namespace sandfin::Preferences
