@@ -12,6 +12,7 @@ void RegisterEngine() {
   RegisterCameraRig();
   RegisterCanvas();
   RegisterText();
+  RegisterGui();
   RegisterRender();
   RegisterParticles();
   RegisterTerrain();

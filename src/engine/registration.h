@@ -18,6 +18,7 @@ void RegisterCameraRig();
 void RegisterRender();
 void RegisterCanvas();
 void RegisterText();
+void RegisterGui();
 void RegisterParticles();
 void RegisterTerrain();
 

@@ -43,6 +43,9 @@ class Font {
   float Ascent() const;
   float Descent() const;
 
+  /// The font file.
+  const std::string& Bytes() const { return _bytes; }
+
   bool HasGlyph(char32_t character) const;
 
   /// Kerned, and without ligatures, so that each character has a glyph of its own.

@@ -5,6 +5,7 @@
 #include "engine/navigation/nav_grid.h"
 #include "engine/render/volume.h"
 #include "engine/scene/scenes.h"
+#include "framework/startup/initialization_queue.h"
 #include "framework/utility/text_helpers.h"
 #include "game/data/game_data.h"
 #include "game/effects/effect_pool_manager.h"
@@ -62,6 +63,7 @@ Task<> GameManager::SetUpLevel() {
   co_await WaitWhile(Menus::IsLoadingShowing);
   if (!GlobalDefines::_pHasScreenFacade()) {
     Instantiate(Resources::LoadTemplate(RESOURCES_PLAY_FROM_GAME_SCENE));
+    co_await InitializationQueue::RunInitialiseQueue();
   }
   SetUpCreatures();
 

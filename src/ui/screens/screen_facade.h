@@ -68,6 +68,9 @@ class ScreenFacade : public InitializationObject {
   /// Puts the screens' objects in the order of their depths.
   static void RefreshScreenOrder(std::vector<Ref<ScreenBase>> screens);
 
+  /// Draws the location, and a column for each flow. Call it from `Gui::OnGui`.
+  void DebugRender() const;
+
   Ref<Camera> _pMainUICamera() const { return _guiUICamera; }
   Ref<Canvas> _pGuiMainCanvas() const { return _guiMainCanvas; }
   Ref<ScreenFlow> _pMainScreenFlow() const;

@@ -4,6 +4,8 @@
 
 namespace sandfin {
 
+struct GuiStyle;
+
 /// One stack of screens: the current one and its history. A request during a change retargets or
 /// cancels that change, whose own callback is then dropped.
 class ScreenFlow : public Object {
@@ -33,6 +35,10 @@ class ScreenFlow : public Object {
   /// The screens and layers that are up in this flow.
   std::vector<Ref<ScreenBase>> Showing();
   void NoteShown(ScreenBase& screen);
+
+  /// Draws the flow's screen and history as a column of boxes. Call it from `Gui::OnGui`.
+  void DebugRender(int leftX, int topY, int columnWidth, int lineHeight,
+                   const GuiStyle* guiStyle = nullptr) const;
 
   Event<> _pOnScreenChanged;
   Event<> _pOnEnd;

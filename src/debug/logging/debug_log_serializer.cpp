@@ -1,0 +1,38 @@
+#include "debug/logging/debug_log_serializer.h"
+
+#include "engine/platform/application.h"
+
+namespace sandfin {
+
+void DebugLogSerializer::OnCreate() {
+  _sLogFilePath = Application::DataFolder() / "AppLog.txt";
+  Log::Info("{}Log file path: {}", LOG_TAG, _sLogFilePath);
+  Log::OnLogged().Subscribe(this, &DebugLogSerializer::OnLogged);
+  _logFileStream.open(_sLogFilePath, std::ios::binary);
+  if (!_logFileStream.is_open()) Log::Warning("{}Cannot write {}", LOG_TAG, _sLogFilePath);
+}
+
+void DebugLogSerializer::OnLogged(const LogEntry& entry) {
+  const std::vector<std::string> trace = Split(entry.trace, "\n");
+  WriteEntry(entry.message, trace.size() > 1 ? trace[1] : "");
+  if (entry.type == LogType::Exception) WriteAndFlush("Exception detected! Flushing log file!");
+}
+
+void DebugLogSerializer::WriteEntry(std::string_view message, std::string_view caller) {
+  if (!_logFileStream.is_open()) return;
+  _logFileStream << message << NEW_LINE;
+  if (!caller.empty()) _logFileStream << caller << NEW_LINE;
+  _logFileStream << NEW_LINE;
+}
+
+void DebugLogSerializer::WriteAndFlush(std::string_view message) {
+  WriteEntry(message);
+  _logFileStream.flush();
+}
+
+void DebugLogSerializer::FinaliseLog(std::string_view endOfFile) {
+  WriteEntry(Format("External Message Handler destroyed [{}]", endOfFile));
+  _logFileStream.close();
+}
+
+}  // namespace sandfin
