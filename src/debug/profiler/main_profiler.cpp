@@ -45,7 +45,8 @@ void DebugProfilerBase::Increment(const std::string& name) {
 
 Ref<MainProfiler> MainProfiler::_pInstance() {
   if (!_instance) {
-    _instance = SceneObject::Create(TypeOf<MainProfiler>().FullName())->AddComponent<MainProfiler>();
+    _instance =
+        SceneObject::Create(TypeOf<MainProfiler>().FullName())->AddComponent<MainProfiler>();
     _instance->_pIsEnabled(false);
     _instance->Owner().KeepAcrossScenes();
   }

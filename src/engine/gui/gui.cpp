@@ -36,7 +36,9 @@ ImRect OnScreen(Rect area) {
   return {ToIm(origin + area.Min()), ToIm(origin + area.Max())};
 }
 
-Rect Inset(Rect area) { return Rect::FromCorners(area.Min() + kTextInset, area.Max() - kTextInset); }
+Rect Inset(Rect area) {
+  return Rect::FromCorners(area.Min() + kTextInset, area.Max() - kTextInset);
+}
 
 int GrowText(ImGuiInputTextCallbackData* data) {
   auto& text = *static_cast<std::string*>(data->UserData);
@@ -63,10 +65,10 @@ void Label(Rect area, std::string_view text, const GuiStyle& style) {
 
   const Vec2 spare = glm::max(area.Size() - Measure(text, style, area.width), 0.F);
   const ImVec4 clip = box.ToVec4();
-  ImGui::GetWindowDrawList()->AddText(&GuiContext::Get().FontFor(style), style.fontSize,
-                                      ToIm(Vec2(box.Min.x, box.Min.y) + spare * ShareOf(style.align)),
-                                      ToIm(style.color), text.data(), text.data() + text.size(),
-                                      style.wrap ? area.width : 0, &clip);
+  ImGui::GetWindowDrawList()->AddText(
+      &GuiContext::Get().FontFor(style), style.fontSize,
+      ToIm(Vec2(box.Min.x, box.Min.y) + spare * ShareOf(style.align)), ToIm(style.color),
+      text.data(), text.data() + text.size(), style.wrap ? area.width : 0, &clip);
 }
 
 void Box(Rect area, std::string_view text, const GuiStyle& style, Color background) {
@@ -103,7 +105,8 @@ void TextField(const std::string& name, Rect area, std::string& text, const GuiS
   const float margin = options.isMultiLine ? kTextInset : (area.height - style.fontSize) / 2;
   ImGui::PushFont(&GuiContext::Get().FontFor(style));
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {kTextInset, margin});
-  ImGui::PushStyleColor(ImGuiCol_FrameBg, ToIm(hasFocus ? options.focusedBackground : kButtonColor));
+  ImGui::PushStyleColor(ImGuiCol_FrameBg,
+                        ToIm(hasFocus ? options.focusedBackground : kButtonColor));
   ImGui::PushStyleColor(ImGuiCol_Text, ToIm(style.color));
   ImGui::SetCursorScreenPos(box.Min);
   if (options.takeFocus) ImGui::SetKeyboardFocusHere();
@@ -156,7 +159,9 @@ Rect ShareOfScreen(Rect share) {
   return Rect::FromCorners(share.Min() * screen, share.Max() * screen);
 }
 
-Vec2 Pointer() { return {Input::PointerPosition().x, Display::Size().y - Input::PointerPosition().y}; }
+Vec2 Pointer() {
+  return {Input::PointerPosition().x, Display::Size().y - Input::PointerPosition().y};
+}
 
 Vec2 Drag() { return Input::IsPointerHeld() ? Input::Touches()[0].delta * Vec2(1, -1) : Vec2(0); }
 

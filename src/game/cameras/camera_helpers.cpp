@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "framework/utility/collection_extensions.h"
 #include "game/flow/menus.h"
+#include "game/level/game_manager.h"
 #include "game/shark/player.h"
 
 namespace sandfin {
@@ -14,6 +15,12 @@ void FaceLikeCamera(Transform& billboard) {
 }
 
 void CameraStackManager::OnCreate() {
+  StackUiCamera();
+  // A level that is started by itself has no screens until it sets itself up.
+  if (!_uiCamera) GameManager::_OnInitialised.Subscribe(this, &CameraStackManager::StackUiCamera);
+}
+
+void CameraStackManager::StackUiCamera() {
   if (!Camera::Main() || !Menus::UiCamera()) return;
   _gameCamera = Camera::Main();
   _uiCamera = Menus::UiCamera();

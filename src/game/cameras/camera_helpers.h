@@ -18,6 +18,7 @@ class LookAtCamera : public Component {
 class CameraStackManager : public Component {
   void OnCreate() override;
   void OnDestroy() override;
+  void StackUiCamera();
 
   Ref<Camera> _uiCamera;
   Ref<Camera> _gameCamera;

@@ -56,6 +56,10 @@ std::string GameManager::GetLevelTimeFormatted() const {
 
 void GameManager::OnCreate() {
   LevelSingleton::OnCreate();
+  // No front end has chosen the mode when the arena is started by itself.
+  if (Scenes::ActiveName() == GlobalDefines::SCENE_PINDREL) {
+    FrontEndManager::_pGameMode = eGameMode::PINDREL;
+  }
   InitializeNet();
 }
 
@@ -64,6 +68,8 @@ Task<> GameManager::SetUpLevel() {
   if (!GlobalDefines::_pHasScreenFacade()) {
     Instantiate(Resources::LoadTemplate(RESOURCES_PLAY_FROM_GAME_SCENE));
     co_await InitializationQueue::RunInitialiseQueue();
+    // The shark was made before the profile had been read.
+    if (const Ref<Player> player = FindFirst<Player>()) player->ApplyUpgrades();
   }
   SetUpCreatures();
 
