@@ -103,9 +103,11 @@ TEST_F(LoggingTest, ThePopupShowsAMessageAndReportsTheChoiceOnce) {
   EXPECT_EQ(Part<Text>("Panel/Count")->GetText(), "3");
 
   player.Tap("BtnCopy");
+  player.Until([] { return !!FindObject("Copy/Field"); }, "the text to copy", 1);
   EXPECT_EQ(Part<GuiTextField>("Copy/Field")->text, "Lost\n\nhere");
   player.Tap("BtnCopyClose");
   player.Tap("BtnSilence");
+  player.Until([&] { return !popup->_pIsShowing(); }, "the pop-up to close", 1);
   popup->Owner().SendMessage("OnOk");
   EXPECT_EQ(calls, "DONT_SHOWING_THIS closed");
 }
