@@ -161,7 +161,8 @@ TEST_F(ScreenFlowTest, PopUpsStackByDepthAndOnlyTheTopOneGetsTheBackKey) {
   facade->ShowScreen(main);
   facade->ShowPopupOverlay(high, {}, [] { story += "ended "; });
   facade->ShowPopupOverlay(low);
-  facade->ShowPopupOverlay(Load("toast", kLayer));
+  // These use up the rest of the eight flows that the pack allows.
+  for (int i = 0; i < 5; ++i) facade->ShowPopupOverlay(Load(Format("toast{}", i), kLayer));
   facade->ShowPopupOverlay(Load("Surplus"));
   Settle();
   EXPECT_EQ(TakeLog("Failed to create new flow"), 1);
