@@ -1,0 +1,127 @@
+#include "engine/platform/files.h"
+#include "game/profile/player_profile.h"
+#include "game/profile/upgrade_manager.h"
+#include "support/level_test.h"
+
+namespace sandfin {
+namespace {
+
+using enum eMapRegion;
+using Profile = PlayerProfile;
+
+constexpr auto kSpeed = eUpgradeType::MOVEMENT_SPEED;
+constexpr auto kCrab = eFishType::ANGULAR_CRAB;
+
+class ProfileTest : public LevelTest {
+ protected:
+  void Store(std::string_view record) {
+    WriteContent("resources/ProjectSettings.json",
+                 R"({"type": "ProjectSettings", "system": "JSON", "numSaveSlots": 1,
+                     "useEncryption": false})");
+    Files::Write(DataFolder() / "SaveSlot_0.json",
+                 Format(R"({{"data": {{"PlayerProfile.Progress": {}}}}})", record));
+  }
+};
+
+TEST_F(ProfileTest, ARestartKeepsWhatWasSavedAtOnceAndWhatWaitedForTheQuit) {
+  WriteLevel();
+  InEarlierLaunch([&] {
+    StartQuietly();
+    for (const int stars : {1, 3, 2}) Profile::OnLevelComplete(REGION_1, 0, stars);
+    EXPECT_TRUE(Profile::IsLevelUnlocked(REGION_1, 1));
+    EXPECT_FALSE(Profile::IsRegionUnlocked(REGION_2) || Profile::IsPindrelModeUnlocked());
+    Profile::OnLevelComplete(REGION_1, 1, 1);
+    Profile::DeductMolluscs(50, "shop", "Ice");
+    Profile::OnSkinUnlocked(eSkin::ICE);
+    UpgradeManager::IncreaseUpgradeLevel(kSpeed);
+
+    Profile::SetCurrentSkin(eSkin::ICE);
+    for (const int score : {900, 400}) Profile::OnPindrelFinish(score);
+    for (int fish = 0; fish < 4; ++fish)
+      EXPECT_EQ(Profile::TryAddFishToCollection(kCrab), fish < 3);
+    Profile::OnUseQARevive();
+  });
+  StartQuietly();
+  EXPECT_EQ(Profile::GetMolluscsAmount(), 0);
+  EXPECT_EQ(Profile::GetNumStarsForLevel(REGION_1, 0), 3);
+  EXPECT_TRUE(Profile::IsRegionUnlocked(REGION_2) && Profile::IsPindrelModeUnlocked());
+  EXPECT_FALSE(Profile::IsRegionUnlocked(REGION_3) || Profile::IsLevelUnlocked(REGION_2, 1));
+  EXPECT_EQ(Profile::TryGetUpgradeLevel(kSpeed), 1);
+  EXPECT_TRUE(Profile::IsSkinUnlock(eSkin::ICE));
+  EXPECT_EQ(Profile::GetCurrentSkin(), eSkin::ICE);
+  EXPECT_EQ(Profile::GetPindrelBestScore(), 900);
+  EXPECT_TRUE(Profile::IsFishClaimable(kCrab));
+  for (const bool isQuizBack : {false, true}) {
+    Profile::OnLevelComplete(REGION_2, 0, 1);
+    EXPECT_EQ(Profile::_pCanUseQARevive(), isQuizBack);
+  }
+}
+
+struct Stored {
+  const char* record;
+  int molluscs;
+};
+
+class StoredProfileTest : public ProfileTest, public testing::WithParamInterface<Stored> {};
+
+TEST_P(StoredProfileTest, ThatIsOddGivesAProfileThatWorks) {
+  Store(GetParam().record);
+  StartQuietly();
+  EXPECT_EQ(Profile::GetMolluscsAmount(), GetParam().molluscs);
+  EXPECT_EQ(UpgradeManager::TryGetUpgradeValue(kSpeed), std::nullopt);
+  EXPECT_EQ(UpgradeManager::GetUpgradeCost(kSpeed),
+            UpgradeManager::GetUpgradeData(kSpeed)->Levels.front().Cost);
+  EXPECT_TRUE(Profile::_pCanUseQARevive());
+
+  UpgradeManager::IncreaseUpgradeLevel(kSpeed);
+  Profile::OnLevelComplete(REGION_1, 0, 2);
+  EXPECT_EQ(Profile::TryGetUpgradeLevel(kSpeed), 1);
+  EXPECT_EQ(Profile::GetNumStarsForLevel(REGION_1, 0), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , StoredProfileTest,
+    testing::Values(Stored{"null", 50}, Stored{R"({"Version": 5, "Molluscs": 7})", 0},
+                    Stored{R"({"Version": 6, "Molluscs": 7, "UpgradeProgress": null,
+                               "FishCollection": null, "UnlockedSkins": null,
+                               "RegionProgressList": [{"Region": 0, "LevelProgress": null}]})",
+                           7},
+                    Stored{R"({"Version": 6, "Molluscs": 7,
+                               "UpgradeProgress": [{"UpgradeType": 1, "Level": -3}]})",
+                           7}));
+
+TEST_F(ProfileTest, AnUpgradeBeyondItsLastLevelKeepsThatValueAndTheBalanceNeverWraps) {
+  Store(R"({"Version": 6, "Molluscs": 2147483630,
+            "UpgradeProgress": [{"UpgradeType": 2, "Level": 9}]})");
+  StartQuietly();
+  constexpr auto kType = eUpgradeType::COLLECTION_MULTIPLIER;
+  GameData::Current()._upgradeData = {{.UpgradeType = kType, .Levels = {{100, 1}, {200, 2.7F}}}};
+  UpgradeManager::IncreaseUpgradeLevel(kType);
+  EXPECT_EQ(Profile::TryGetUpgradeLevel(kType), 9);
+  EXPECT_FALSE(UpgradeManager::IsAnyUpgradeAvailable());
+  Profile::OnPickupMollusc();
+  EXPECT_EQ(Profile::GetMolluscsAmount(), 2147483642);
+  Profile::OnPickupMollusc();
+  EXPECT_EQ(Profile::GetMolluscsAmount(), 2147483647);
+}
+
+TEST_F(ProfileTest, TipsAndQuestionsWaitForTheirLevelAndNoTipRepeatsEarly) {
+  StartQuietly();
+  GameData& data = GameData::Current();
+  data._loadingScreenTips = {{"Late", "", {}, REGION_1, 1}, {"A"}, {"B"}, {"C"}};
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::string> tips;
+    for (int tip = 0; tip < 3; ++tip) tips.push_back(Profile::GetLoadingTip()->GetText());
+    EXPECT_THAT(tips, testing::UnorderedElementsAre("A", "B", "C"));
+  }
+
+  data._questions.resize(1);
+  data._questions[0]->UnlockRegion = REGION_1;
+  data._questions[0]->UnlockLevel = 1;
+  EXPECT_FALSE(data.GetRandomQuestion());
+  Profile::OnLevelComplete(REGION_1, 0, 1);
+  EXPECT_TRUE(data.GetRandomQuestion());
+}
+
+}  // namespace
+}  // namespace sandfin
