@@ -1,7 +1,9 @@
 #include "engine/core/text.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cwctype>
 
 namespace sandfin {
 namespace {
@@ -58,7 +60,13 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
 }
 
-std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+std::string ToUpper(std::string_view text) {
+  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  if (!unicode) return ShiftLetters(text, 'a', 'A');
+  std::u32string letters = DecodeUtf8(text);
+  for (char32_t& letter : letters) letter = towupper_l(letter, unicode);
+  return EncodeUtf8(letters);
+}
 
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 
