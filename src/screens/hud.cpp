@@ -40,6 +40,11 @@ void ShowLevelComplete() { ShowOnMainFlow(ScreenLevelComplete::_pInstance()); }
 void ShowOutOfTime() { ShowOnMainFlow(ScreenOverlayOutOfTime::_pInstance()); }
 void ShowGameOver() { ShowOnMainFlow(ScreenGameOver::_pInstance()); }
 void ShowQte() { ShowPopup(ScreenOverlayQTE::_pInstance()); }
+
+void CloseQte() {
+  if (IsQteShowing()) ScreenOverlayQTE::_pInstance()->TryEndFlow();
+}
+
 bool IsQteShowing() { return ScreenOverlayQTE::IsInstanceShowing(); }
 
 bool IsTutorialTipShowing() { return ScreenOverlayFtue::IsInstanceShowing(); }

@@ -185,6 +185,8 @@ void GameManager::OnDestroy() {
   EffectPoolManager::ReturnAllPools();
   if (TervaneAudio::Instance) TervaneAudio::StopAllLoopingSFX();
   Hud::CleanUpLetters();
+  // Left to run, it would hand its result to the next level.
+  Hud::CloseQte();
   _allPrey.clear();
   _pIsPaused = false;
   _pIsTimedLevel = false;

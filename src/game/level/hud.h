@@ -16,6 +16,7 @@ void ShowLevelComplete();
 void ShowOutOfTime();
 void ShowGameOver();
 void ShowQte();
+void CloseQte();
 bool IsQteShowing();
 bool IsTutorialTipShowing();
 
