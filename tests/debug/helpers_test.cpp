@@ -27,6 +27,7 @@ TEST_F(HelpersTest, ALevelStartedByItselfIsWonOnTheSavedProfileAndLeadsOn) {
   EXPECT_GE(PlayerProfile::GetMolluscsAmount(), 5000);
   EXPECT_THAT(Camera::Main()->stack,
               testing::Contains(Facades<ScreenFacade>::Instance()->_pMainUICamera()));
+  EXPECT_EQ(FrontEndManager::_pDisplayLevel, 1);
   EXPECT_TRUE(TervaneAudio::Instance);
   EXPECT_TRUE(EffectPoolManager::AllocateFromPool(ePoolType::SAND_PFX));
   Autopilot(player).Play();

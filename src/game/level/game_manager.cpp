@@ -147,6 +147,11 @@ void GameManager::FindLevelData() {
     _levelData = FrontEndManager::_pCurrentLevelData = place->level;
     FrontEndManager::_pSelectedLevelIndex = place->index;
     FrontEndManager::_pSelectedRegion = place->region->Region;
+    FrontEndManager::_pDisplayLevel = 0;
+    for (int index = 0; index <= place->index; ++index) {
+      if (!FrontEndManager::IsFactoidLevel(_regionData->Region, index))
+        ++FrontEndManager::_pDisplayLevel;
+    }
   }
 }
 
