@@ -66,7 +66,9 @@ void Typesetter::ShapeRun(int begin, int end) {
 }
 
 float Typesetter::AdvanceOf(int index, float fontSize) const {
-  return _sorts[index].advance * fontSize + _style.letterSpacing;
+  // An outline grows into the gap between two words.
+  const float gap = IsBlank(_sorts[index].character) ? _style.outline : 0;
+  return _sorts[index].advance * fontSize + _style.letterSpacing + gap;
 }
 
 int Typesetter::LineEnd(int begin, float fontSize, float width, bool& breaksWord) const {
