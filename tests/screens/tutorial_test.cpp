@@ -3,6 +3,7 @@
 #include "game/hazards/trash_pile.h"
 #include "game/prey/prey.h"
 #include "playtest/autopilot.h"
+#include "playtest/wayfinding.h"
 #include "screens/hud/screen_layer_joystick.h"
 #include "screens/hud/screen_overlay_qte.h"
 #include "screens/tutorial/tervane_ftue.h"
@@ -197,6 +198,18 @@ TEST_F(TutorialTest, TrawlerSendsNetsUntilOneIsDodged) {
   }
   ASSERT_FALSE(Ends("Trawler", 0));
   EXPECT_TRUE(Ends("Trawler", 20));
+}
+
+TEST_F(TutorialTest, TheMapCannotBeLeftBeforeTheHandPointsAtItsFirstLevel) {
+  StartQuietly();
+  FrontEndManager::LoadFrontEnd();
+  player.Tap("BtnRegion1");
+  DismissUntil(player, "ScreenRegion");
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObject("BtnBack")); }));
+  player.TapAt(Tester::CenterOf(*FindObject("BtnBack")));
+  Seconds(3);
+  player.Tap("BtnLevel1");
+  EXPECT_TRUE(Ends("MapFlow"));
 }
 
 TEST_F(TutorialTest, MiniMapWaitsForItsLegendOnceThatIsOpen) {

@@ -176,3 +176,8 @@ void SetClipboard(const std::string& text) {
 }
 
 }  // namespace sandfin::Window
+
+#if __has_feature(address_sanitizer)
+/// Mesa's software driver now and then keeps a picture of its own past the end of its context.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
+#endif

@@ -13,6 +13,14 @@ namespace {
 
 void DisableButtons(bool isOn) { isOn ? TervaneButton::DisableAll() : TervaneButton::RestoreAll(); }
 
+/// Buttons that appear meanwhile, such as the map's way back, must not lead the player astray.
+Task<> KeepButtonsDisabled(float seconds) {
+  co_await WaitUntil([] {
+    DisableButtons(true);
+    return false;
+  }).OrAfter(seconds);
+}
+
 template <class Screen>
 void Guide(bool isOn) {
   if (const auto screen = Screen::_pInstance()) {
@@ -30,7 +38,7 @@ void PointAtBoost(bool isOn) {
 
 Task<> FtueModuleMapFlow::ExecuteAsync() {
   TurnOn(DisableButtons);
-  co_await Delay(3);
+  co_await KeepButtonsDisabled(3);
   TurnOn(Guide<ScreenRegionSelect>);
   co_await WaitWhile(ScreenRegionSelect::IsInstanceShowing);
   Guide<ScreenRegionSelect>(false);
@@ -39,8 +47,7 @@ Task<> FtueModuleMapFlow::ExecuteAsync() {
 
   // The region's comic comes first, and needs its button.
   co_await WaitUntil(ScreenRegion::IsInstanceShowing);
-  DisableButtons(true);
-  co_await Delay(2);
+  co_await KeepButtonsDisabled(2);
   TurnOn(Guide<ScreenRegion>);
   co_await WaitUntil(ScreenOverlayLevelStart::IsInstanceShowing);
   Guide<ScreenRegion>(false);
