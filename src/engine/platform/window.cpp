@@ -178,6 +178,9 @@ void SetClipboard(const std::string& text) {
 }  // namespace sandfin::Window
 
 #if __has_feature(address_sanitizer)
-/// Mesa's software driver now and then keeps a picture of its own past the end of its context.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
+/// Mesa's software driver now and then keeps a picture of its own past the end of its context, and
+/// SDL never closes the desktop bus that a real window connects to.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
+}
 #endif

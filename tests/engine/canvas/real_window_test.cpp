@@ -6,9 +6,6 @@
 #include "support/canvas_test.h"
 #include "support/shell.h"
 
-/// SDL never closes the desktop bus that a real window connects to.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
-
 namespace sandfin {
 namespace {
 
