@@ -16,7 +16,8 @@ void DebugFPSDisplay::Describe(Type<DebugFPSDisplay>& type) {
       .Field("_uiText", &DebugFPSDisplay::_uiText)
       .Field("_worldTextMesh", &DebugFPSDisplay::_worldTextMesh)
       .Field("_uiTextMesh", &DebugFPSDisplay::_uiTextMesh)
-      .Field("_uiRoot", &DebugFPSDisplay::_uiRoot);
+      .Field("_uiRoot", &DebugFPSDisplay::_uiRoot)
+      .Field("_skin", &DebugFPSDisplay::_skin);
 }
 
 Vec2 DebugFPSDisplay::PositionOf(Alignment anchor) { return Gui::ShareOf(anchor); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/rect_transform.h"
+#include "engine/gui/gui.h"
 
 namespace sandfin {
 
@@ -46,6 +46,7 @@ class DebugFPSDisplay : public Component {
   Ref<Text> _worldTextMesh;
   Ref<Text> _uiTextMesh;
   Ref<SceneObject> _uiRoot;
+  std::optional<GuiStyle> _skin;  ///< The look of the immediate-mode text; none keeps the default.
 };
 
 }  // namespace sandfin
