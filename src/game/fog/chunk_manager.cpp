@@ -44,6 +44,8 @@ bool FogOfWarChunkManager::CanPage() const {
          std::has_single_bit(static_cast<unsigned>(_mapResolution));
 }
 
+bool FogOfWarChunkManager::IsPaging() const { return followTransform && CanPage(); }
+
 Vec3Int FogOfWarChunkManager::ChunkAt(Vec3 point) const {
   const auto along = [size = _pTeam->_mapSize](float place) {
     return FloorToInt(std::nearbyint((place + size / 4) / (size / 2)) - 1);
@@ -75,10 +77,11 @@ void FogOfWarChunkManager::PairRows(Vec3Int quarter, std::span<FogValue> map, au
 }
 
 void FogOfWarChunkManager::ForceLoad() {
-  if (!followTransform || !CanPage()) return;
+  if (!IsPaging()) return;
   _loadedChunk = FollowedChunk();
   _pTeam->_mapOffset = (Vec2(_loadedChunk) + 1.F) * _pTeam->_mapSize / 2.F + mapOffset;
   _pTeam->Reinitialize();
+  _isMapLoaded = true;
 
   std::vector<FogValue> visible(_pTeam->_pMapPixelCount(), kFogged);
   std::vector<FogValue> partial = visible;
@@ -94,16 +97,16 @@ void FogOfWarChunkManager::ForceLoad() {
   _pTeam->ManualUpdate(Time::Delta());
 }
 
-void FogOfWarChunkManager::StoreLoadedChunks() {
+void FogOfWarChunkManager::StoreLoadedChunks(std::vector<FogOfWarChunk>& chunks) const {
   std::vector<FogValue> visible = _pTeam->GetDrawnValues(eFogOfWarValueType::Visible);
   std::vector<FogValue> partial = _pTeam->GetDrawnValues(eFogOfWarValueType::Partial);
   const auto store = [](auto onMap, auto stored) { std::ranges::copy(onMap, stored.begin()); };
   for (const Vec3Int& quarter : kQuarters) {
     const Vec3Int coordinate = _loadedChunk + quarter;
-    auto chunk = std::ranges::find(_chunks, coordinate, &FogOfWarChunk::coordinate);
-    if (chunk == _chunks.end()) {
+    auto chunk = std::ranges::find(chunks, coordinate, &FogOfWarChunk::coordinate);
+    if (chunk == chunks.end()) {
       const std::vector<FogValue> blank(ValuesPerChunk());
-      chunk = _chunks.insert(chunk, {coordinate, blank, blank});
+      chunk = chunks.insert(chunk, {coordinate, blank, blank});
     }
     PairRows(quarter, visible, chunk->visibleData, store);
     PairRows(quarter, partial, chunk->partialData, store);
@@ -111,8 +114,8 @@ void FogOfWarChunkManager::StoreLoadedChunks() {
 }
 
 void FogOfWarChunkManager::OnRenderFog() {
-  if (!followTransform || !CanPage() || FollowedChunk() == _loadedChunk) return;
-  StoreLoadedChunks();
+  if (!IsPaging() || FollowedChunk() == _loadedChunk) return;
+  StoreLoadedChunks(_chunks);
   ForceLoad();
   if (!rememberFog) Clear();
 }

@@ -28,8 +28,8 @@ class FogOfWarChunkManager : public Component {
   /// Puts the map around the followed object, and fills it from the stored chunks.
   void ForceLoad();
 
-  /// The stored chunks, in the format of docs/fog.md. The loaded ones are stored when the map
-  /// moves.
+  /// Every chunk, in the format of docs/fog.md: the stored ones, and the four on the map as they
+  /// are now.
   std::vector<std::uint8_t> Save() const;
 
   /// Bytes that are refused change nothing.
@@ -50,17 +50,22 @@ class FogOfWarChunkManager : public Component {
   int ValuesPerChunk() const { return _mapResolution * _mapResolution / 4; }
   bool CanPage() const;
 
+  /// Whether the map follows an object.
+  bool IsPaging() const;
+
   /// Takes plane coordinates and the height.
   Vec3Int ChunkAt(Vec3 point) const;
   Vec3Int FollowedChunk() const;
   const FogOfWarChunk* FindChunk(Vec3Int coordinate) const;
-  void StoreLoadedChunks();
+  /// Copies the four quarters of the map into their chunks of the list.
+  void StoreLoadedChunks(std::vector<FogOfWarChunk>& chunks) const;
 
   /// Calls back with each row of a quarter of the map and the same row of a chunk.
   void PairRows(Vec3Int quarter, std::span<FogValue> map, auto& chunk, const auto& visit) const;
 
   std::vector<FogOfWarChunk> _chunks;
-  Vec3Int _loadedChunk{0};  ///< The lowest of the four.
+  Vec3Int _loadedChunk{0};    ///< The lowest of the four.
+  bool _isMapLoaded = false;  ///< The map lies over the four chunks from `_loadedChunk`.
   int _mapResolution = 0;
   Ref<FogOfWarManager> _pTeam;
 };

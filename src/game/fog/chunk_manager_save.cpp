@@ -74,10 +74,13 @@ std::vector<FogOfWarChunk> ReadChunks(ChunkReader reader, int valuesPerChunk) {
 }  // namespace
 
 std::vector<std::uint8_t> FogOfWarChunkManager::Save() const {
+  std::vector<FogOfWarChunk> chunks = _chunks;
+  if (_isMapLoaded && CanPage()) StoreLoadedChunks(chunks);
+
   Bytes bytes{VERSION};
   WriteInt(bytes, ValuesPerChunk());
-  WriteInt(bytes, _chunks.size());
-  for (const FogOfWarChunk& chunk : _chunks) {
+  WriteInt(bytes, chunks.size());
+  for (const FogOfWarChunk& chunk : chunks) {
     for (int axis = 0; axis < 3; ++axis) WriteInt(bytes, chunk.coordinate[axis]);
     WriteValues(bytes, chunk.partialData);
     WriteValues(bytes, chunk.visibleData);

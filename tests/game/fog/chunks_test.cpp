@@ -39,18 +39,29 @@ class FogChunks : public FogTest {
   Ref<FogOfWarChunkManager> chunks;
 };
 
+TEST_F(FogTest, ChunksAreSavedOnlyOnceTheMapIsLaidOverThem) {
+  const Ref<FogOfWarManager> fog = AddFog(R"("_mapResolution": [32, 32], "_mapSize": 32)");
+  const auto chunks = fog->Owner().AddComponent<FogOfWarChunkManager>();
+  chunks->followTransform = AddRevealer()->GetTransform();
+  EXPECT_EQ(chunks->Save().size(), 9);
+  Frames();
+  EXPECT_EQ(chunks->Save().size(), 9 + 4 * kChunkBytes);
+}
+
 TEST_F(FogChunks, ComeBackFromASave) {
   EXPECT_EQ(fog->_mapOffset, Vec2(160, 0));
   const Bytes saved = chunks->Save();
-  EXPECT_EQ(saved.size(), 9 + 4 * kChunkBytes);
+  EXPECT_EQ(saved.size(), 9 + 8 * kChunkBytes) << "Those around the swimmer are saved too.";
   chunks->Clear();
   EXPECT_EQ(chunks->GetFogValue(kPartial, {2, 0, -2}), kFogged);
 
+  swimmer->brightness = 0;
   ASSERT_TRUE(chunks->Load(saved));
+  Frames();
+  EXPECT_EQ(chunks->GetFogValue(kPartial, {160, 0, 0}), 0);
   EXPECT_EQ(chunks->GetFogValue(kPartial, {2, 0, -2}), 0);
   EXPECT_EQ(chunks->GetFogValue(kPartial, Vec3(0)), 0) << "Four chunks meet here.";
   EXPECT_EQ(chunks->GetFogValue(kPartial, {12, 0, -2}), kFogged);
-  swimmer->brightness = 0;
   SwimTo({16, 0, 0});
   EXPECT_EQ(fog->GetFogValue(kPartial, {2, 0, -2}), 0);
   EXPECT_EQ(fog->GetFogValue(kVisible, {2, 0, -2}), kFogged);
@@ -81,9 +92,13 @@ TEST_F(FogChunks, BadBytesAreRefusedAndLoseNothing) {
 }
 
 TEST_F(FogChunks, OneWithTooFewValuesIsSkipped) {
-  const int lastVisibleLength = 9 + 4 * kChunkBytes - kQuarter - 4;
+  // The last one is the quarter of the map beyond the swimmer in both x and z.
+  const int lastVisibleLength = 9 + 8 * kChunkBytes - kQuarter - 4;
+  swimmer->brightness = 0;
   ASSERT_TRUE(chunks->Load(SavedWith(lastVisibleLength, 3)));
-  EXPECT_EQ(chunks->Save().size(), 9 + 3 * kChunkBytes);
+  Frames();
+  EXPECT_EQ(chunks->GetFogValue(kPartial, {157, 0, 2}), 0);
+  EXPECT_EQ(chunks->GetFogValue(kPartial, {163, 0, 2}), kFogged);
   SwimTo(Vec3(0));
 }
 
