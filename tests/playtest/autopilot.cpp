@@ -81,6 +81,25 @@ void Autopilot::Play(std::optional<double> seconds) {
   }
 }
 
+void Autopilot::SwimTo(Ref<SceneObject> target) {
+  constexpr float kReach = 0.5F;
+  if (!target) throw PlayError("finds no such object");
+  _tester.Until(GameManager::_pIsInitialized, "a level");
+  const double end = Time::Now(Clock::Real) + kLongestLevel;
+  while (target && GameManager::IsPlaying() && !Hud::IsQteShowing()) {
+    const Vec2 goal = PlaceOf(target->GetTransform());
+    if (glm::distance(goal, Shark()) < kReach) break;
+    if (Time::Now(Clock::Real) >= end) throw PlayError(Format("is stuck at {}", Shark()));
+    if (Time::Now(Clock::Real) >= _nextPlanTime) {
+      _nextPlanTime = Time::Now(Clock::Real) + kSecondsBetweenPlans;
+      _nextPoint = SeaChart().NextPoint(
+          Shark(), goal, [&](Vec2 place) { return glm::distance(place, goal) < kReach; });
+    }
+    _controls.Steer(_nextPoint ? std::optional(*_nextPoint - Shark()) : std::nullopt);
+  }
+  _controls.Steer(std::nullopt);
+}
+
 void Autopilot::Act() {
   if (AnswerScreens()) return;
   const bool hasGivenUp = IsEndless() && Scenes::TimeSinceLoad() > kEndlessEffort;

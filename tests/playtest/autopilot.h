@@ -15,6 +15,10 @@ class Autopilot {
   /// then lets the clock run out. Throws `PlayError` when it loses a campaign level or never ends.
   void Play(std::optional<double> seconds = std::nullopt);
 
+  /// Swims round the rocks to the object, heeding nothing else, until the shark is on it or the
+  /// level stops for something, such as a hook. Throws `PlayError` when it never gets there.
+  void SwimTo(Ref<SceneObject> target);
+
  private:
   void Act();
   bool AnswerScreens();

@@ -63,6 +63,7 @@ void Script::PlayLine(const Words& words, const std::filesystem::path& file) {
        [&] {
          Autopilot(_tester).Play(words.size() > 1 ? std::optional(number(1)) : std::nullopt);
        }},
+      {"swim-to", [&] { Autopilot(_tester).SwimTo(FindObject(rest)); }},
       {"monkey", [&] { PlayLikeAMonkey(_tester, _random, number(1)); }},
       {"shot", [&] { Shot(rest.empty() ? Scenes::ActiveName() : rest); }},
       {"stats", [&] { std::puts(_frames.TakeReport().c_str()); }},
