@@ -65,9 +65,25 @@ SeaChart::Test Inside(const Component& thing, Vec2 halfSize) {
 }  // namespace
 
 void Autopilot::Play(std::optional<double> seconds) {
+  const bool isInTime = PlayWhile(seconds.value_or(kLongestLevel), [] { return false; });
+  if (!seconds && !isInTime) {
+    throw PlayError(
+        Format("is stuck at {}, on its way to {}", Shark(), _errand ? _errand->target : nullptr));
+  }
+}
+
+void Autopilot::PlayUntilScreen(std::string_view className) {
+  if (!FindType(className)) throw PlayError(Format("there is no class {}", className));
+  const auto isShowing = [&] { return Tester::IsShowing(className); };
+  PlayWhile(kLongestLevel, isShowing);
+  if (!isShowing()) throw PlayError(Format("played on without meeting {}", className));
+}
+
+bool Autopilot::PlayWhile(double seconds, const std::function<bool()>& hasArrived) {
   _tester.Until(GameManager::_pIsInitialized, "a level");
-  const double end = Time::Now(Clock::Real) + seconds.value_or(kLongestLevel);
-  while (GameManager::_pGameState != eGameState::LEVEL_COMPLETE && Time::Now(Clock::Real) < end) {
+  const double end = Time::Now(Clock::Real) + seconds;
+  while (GameManager::_pGameState != eGameState::LEVEL_COMPLETE && !hasArrived() &&
+         Time::Now(Clock::Real) < end) {
     if (GameManager::_pGameState == eGameState::GAME_OVER && !GameManager::_pIsFtueLevel()) {
       if (IsEndless()) break;
       throw PlayError(Format("lost the level at {}", Shark()));
@@ -75,10 +91,26 @@ void Autopilot::Play(std::optional<double> seconds) {
     Act();
   }
   _controls.Steer(std::nullopt);
-  if (!seconds && Time::Now(Clock::Real) >= end) {
-    throw PlayError(
-        Format("is stuck at {}, on its way to {}", Shark(), _errand ? _errand->target : nullptr));
+  return Time::Now(Clock::Real) < end;
+}
+
+void Autopilot::SwimTo(Ref<SceneObject> target) {
+  constexpr float kReach = 0.5F;
+  if (!target) throw PlayError("finds no such object");
+  _tester.Until(GameManager::_pIsInitialized, "a level");
+  const double end = Time::Now(Clock::Real) + kLongestLevel;
+  while (target && GameManager::IsPlaying() && !Hud::IsQteShowing()) {
+    const Vec2 goal = PlaceOf(target->GetTransform());
+    if (glm::distance(goal, Shark()) < kReach) break;
+    if (Time::Now(Clock::Real) >= end) throw PlayError(Format("is stuck at {}", Shark()));
+    if (Time::Now(Clock::Real) >= _nextPlanTime) {
+      _nextPlanTime = Time::Now(Clock::Real) + kSecondsBetweenPlans;
+      _nextPoint = SeaChart().NextPoint(
+          Shark(), goal, [&](Vec2 place) { return glm::distance(place, goal) < kReach; });
+    }
+    _controls.Steer(_nextPoint ? std::optional(*_nextPoint - Shark()) : std::nullopt);
   }
+  _controls.Steer(std::nullopt);
 }
 
 void Autopilot::Act() {

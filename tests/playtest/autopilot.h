@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "playtest/errands.h"
 #include "playtest/level_controls.h"
 #include "playtest/sea_chart.h"
@@ -15,7 +17,18 @@ class Autopilot {
   /// then lets the clock run out. Throws `PlayError` when it loses a campaign level or never ends.
   void Play(std::optional<double> seconds = std::nullopt);
 
+  /// Plays until a screen of this class shows, and leaves it be. Throws `PlayError` when the level
+  /// ends first.
+  void PlayUntilScreen(std::string_view className);
+
+  /// Swims round the rocks to the object, heeding nothing else, until the shark is on it or the
+  /// level stops for something, such as a hook. Throws `PlayError` when it never gets there.
+  void SwimTo(Ref<SceneObject> target);
+
  private:
+  /// Plays for this long, or until the level ends or `hasArrived` holds. Tells whether it was in
+  /// time.
+  bool PlayWhile(double seconds, const std::function<bool()>& hasArrived);
   void Act();
   bool AnswerScreens();
   bool PressButtons();

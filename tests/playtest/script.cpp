@@ -61,8 +61,12 @@ void Script::PlayLine(const Words& words, const std::filesystem::path& file) {
       {"key", [&] { _tester.Press(Parsed(ParseEnum<Key>(rest), rest, "key")); }},
       {"autopilot",
        [&] {
-         Autopilot(_tester).Play(words.size() > 1 ? std::optional(number(1)) : std::nullopt);
+         Autopilot pilot(_tester);
+         if (words.size() == 1) return pilot.Play();
+         if (!ParseNumber<float>(words[1])) return pilot.PlayUntilScreen(rest);
+         pilot.Play(number(1));
        }},
+      {"swim-to", [&] { Autopilot(_tester).SwimTo(FindObject(rest)); }},
       {"monkey", [&] { PlayLikeAMonkey(_tester, _random, number(1)); }},
       {"shot", [&] { Shot(rest.empty() ? Scenes::ActiveName() : rest); }},
       {"stats", [&] { std::puts(_frames.TakeReport().c_str()); }},

@@ -90,5 +90,23 @@ TEST_F(TervaneButtonTest, AHighlightDarkensAllButItsButtonAlsoWhenRenewedDuringI
   EXPECT_FALSE(target->GetComponent<Canvas>());
 }
 
+TEST_F(TervaneButtonTest, AHighlightThatEndsLetsGoOfItsButtonAndFadesUnderWhatShowsNext) {
+  const auto screen = Show(R"({"ScreenBase": {}, "RectTransform": {"anchor": "Fill"},
+      "children": [{"template": "templates/kit/button_yellow.json"}]})");
+  const auto button = screen->GetComponentInChildren<TervaneButton>();
+  Time::SetScale(0);
+  auto highlight = UIExtensions::Highlight(button);
+  Seconds(0.6);
+  Show(R"({"ScreenBase": {}, "RectTransform": {"anchor": "Fill"}, "Image": {"color": "#FFFFFF"}})");
+
+  highlight->Remove();
+  EnableDrawing();
+  Frames(2);
+  EXPECT_FALSE(button->GetComponent<Canvas>());
+  EXPECT_EQ(Graphics::ReadPixels().At(640, 360).ToColor(), Color(1, 1, 1, 1));
+  Seconds(0.6);
+  EXPECT_FALSE(FindObject("UIHighlighter"));
+}
+
 }  // namespace
 }  // namespace sandfin

@@ -7,6 +7,7 @@
 #include "game/profile/player_profile.h"
 #include "screens/hud/screen_layer_effects.h"
 #include "screens/shop/screen_overlay_upgrades.h"
+#include "ui/screens/screen_facade.h"
 
 namespace sandfin {
 
@@ -14,6 +15,7 @@ void ScreenLayerFrontEndHeader::Describe(Type<ScreenLayerFrontEndHeader>& type) 
   using Header = ScreenLayerFrontEndHeader;
   type.Base<ScreenBase>()
       .Field("_titleText", &Header::_titleText)
+      .Field("_titleGroup", &Header::_titleGroup)
       .Field("_molluscsText", &Header::_molluscsText)
       .Required("_molluscsRect", &Header::_molluscsRect)
       .Field("_molluscsCanvas", &Header::_molluscsCanvas)
@@ -42,6 +44,22 @@ void ScreenLayerFrontEndHeader::OnExitScreen() {
   PlayerProfile::_OnMolluscsValueChanged.Unsubscribe(this);
   // Deactivation drops a pending restore, which would leave the counter above every pop-up.
   UnhighlightMolluscsPanel();
+}
+
+void ScreenLayerFrontEndHeader::OnFrame() {
+  ScreenBaseOf::OnFrame();
+  FadeTitleUnderPopups();
+}
+
+// A pop-up's ribbon sits where the title is, which would peek out round it.
+void ScreenLayerFrontEndHeader::FadeTitleUnderPopups() {
+  constexpr float kFadeSeconds = 0.2F;
+  const Ref<ScreenFacade> facade = Facades<ScreenFacade>::Instance();
+  if (!_titleGroup || !facade) return;
+  const bool isCovered = static_cast<bool>(facade->FindActiveScreen(
+      [this](ScreenBase& screen) { return !screen._pIsLayer() && screen._pDepth() > _pDepth(); }));
+  _titleGroup->alpha = MoveTowards(_titleGroup->alpha, isCovered ? 0 : 1,
+                                   Time::Delta(Clock::Unscaled) / kFadeSeconds);
 }
 
 void ScreenLayerFrontEndHeader::_pTitle(const std::string& title) {

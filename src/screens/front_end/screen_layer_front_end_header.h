@@ -4,6 +4,7 @@
 
 namespace sandfin {
 
+class CanvasGroup;
 class Text;
 
 /// The top row of the front end: the title, and the mollusc counter that rewards fly to.
@@ -27,9 +28,12 @@ class ScreenLayerFrontEndHeader : public ScreenBaseOf<ScreenLayerFrontEndHeader>
   void OnRegisterScreen() override;
   void OnShowScreen() override;
   void OnExitScreen() override;
+  void OnFrame() override;
   void OnTokenArrived();
+  void FadeTitleUnderPopups();
 
   Ref<Text> _titleText;
+  Ref<CanvasGroup> _titleGroup;
   Ref<Text> _molluscsText;
   Ref<RectTransform> _molluscsRect;
   Ref<Canvas> _molluscsCanvas;

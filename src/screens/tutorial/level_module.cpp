@@ -43,8 +43,7 @@ Wait LevelModule::UntilSharkExists() {
 }
 
 Task<> LevelModule::ShowTip(Tip tip) {
-  ScreenOverlayFtue::_pInstance()->Configure(Localised(tip.key), tip.isTimedLevel, tip.isTopPos,
-                                             tip.timeout);
+  ScreenOverlayFtue::_pInstance()->Configure(Localised(tip.key), tip.isTimedLevel, tip.timeout);
   TurnOn(OpenTip);
   co_await Until(std::not_fn(ScreenOverlayFtue::IsInstanceShowing));
 }

@@ -12,7 +12,6 @@ class LevelModule : public FtueModuleBase {
  protected:
   struct Tip {
     const char* key;
-    bool isTopPos = true;
     bool isTimedLevel = false;
     float timeout = 0;
   };

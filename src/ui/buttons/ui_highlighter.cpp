@@ -15,6 +15,7 @@ Ref<Image> overlay;
 CancellationSource fadeCts;
 float hideDuration = 0;
 float hideDelay = 0;
+Ref<RectTransform> keptAbove;
 Ref<Canvas> addedKeepAboveCanvas;
 Ref<GraphicRaycaster> addedKeepAboveRaycaster;
 
@@ -53,6 +54,24 @@ void BuildOverlay(const Canvas& targetCanvas) {
   overlay->color = kClear;
 }
 
+/// Takes away what the highlight added to the element.
+void Unlift() {
+  std::erase(retired, nullptr);
+  Destroy(retired.emplace_back(std::exchange(addedKeepAboveRaycaster, nullptr)));
+  Destroy(retired.emplace_back(std::exchange(addedKeepAboveCanvas, nullptr)));
+}
+
+/// Puts the darkness back among the screens, just above the element's own, and the element back
+/// into it; so that what shows next is above both while the darkness fades.
+void Settle() {
+  const Ref<ScreenBase> screen =
+      keptAbove ? keptAbove->GetComponentInParent<ScreenBase>() : nullptr;
+  if (!screen || screen->GetTransform().Parent() != overlay->GetTransform().Parent()) return;
+  overlay->GetComponent<Canvas>()->overrideSorting = false;
+  overlay->GetTransform().SetSiblingIndex(screen->GetTransform().SiblingIndex() + 1);
+  Unlift();
+}
+
 Task<> FadeOutAndCleanUp(CancellationToken token) {
   token.OnCancelled(CleanupOverlay);
   co_await FadeTo(overlay, 0, hideDuration, hideDelay, token);
@@ -72,6 +91,7 @@ void Show(Ref<RectTransform> keepAbove, float targetAlpha, float fadeInDuration,
   const Ref<Canvas> canvas = keepAbove->GetComponentInParent<Canvas>();
   if (!canvas) return Log::Warning("UIHighlighter: no Canvas in parents of {}", keepAbove->Name());
   if (!overlay) BuildOverlay(*canvas);
+  keptAbove = keepAbove;
   Lift(FindOrAdd(keepAbove->Owner(), addedKeepAboveCanvas), canvas->SortingLayer(),
        kOverlayOrder + 1);
   FindOrAdd(keepAbove->Owner(), addedKeepAboveRaycaster);
@@ -83,7 +103,9 @@ void Show(Ref<RectTransform> keepAbove, float targetAlpha, float fadeInDuration,
 void Hide() {
   if (!overlay) return;
   const CancellationToken token = RestartFade();
-  if (overlay) FadeOutAndCleanUp(token);
+  if (!overlay) return;
+  Settle();
+  FadeOutAndCleanUp(token);
 }
 
 Task<> FadeTo(Ref<Image> image, float targetAlpha, float duration, float delay,
@@ -100,9 +122,8 @@ Task<> FadeTo(Ref<Image> image, float targetAlpha, float duration, float delay,
 
 void CleanupOverlay() {
   if (overlay) Destroy(std::exchange(overlay, nullptr)->Owner());
-  std::erase(retired, nullptr);
-  Destroy(retired.emplace_back(std::exchange(addedKeepAboveRaycaster, nullptr)));
-  Destroy(retired.emplace_back(std::exchange(addedKeepAboveCanvas, nullptr)));
+  keptAbove = nullptr;
+  Unlift();
 }
 
 }  // namespace UIHighlighter

@@ -34,7 +34,7 @@ def _segments(paint, width):
 
 def _controls_picture():
     """A finger drags the stick, and the shark follows."""
-    return [fill(box(4, 4, 632, 292, 48), NAVY, 0.6), stroke(box(4, 4, 632, 292, 48), FOAM, 4, 0.9),
+    return [fill(box(4, 4, 632, 292, 48), NAVY, 0.88), stroke(box(4, 4, 632, 292, 48), FOAM, 4, 0.9),
             place(_joystick_base(), 34, 32), place(_joystick_knob(), 128, 70),
             place(objects.hand(), 184, 122, 1.6, -18, about=(42, 8)),
             [dot(x, y, radius, YELLOW) for x, y, radius in ((286, 156, 6), (310, 152, 8),
