@@ -43,7 +43,8 @@ Wait LevelModule::UntilSharkExists() {
 }
 
 Task<> LevelModule::ShowTip(Tip tip) {
-  ScreenOverlayFtue::_pInstance()->Configure(Localised(tip.key), tip.isTimedLevel, tip.timeout);
+  ScreenOverlayFtue::_pInstance()->Configure(Localised(tip.key), tip.isTimedLevel, tip.isTopPos,
+                                             tip.timeout);
   TurnOn(OpenTip);
   co_await Until(std::not_fn(ScreenOverlayFtue::IsInstanceShowing));
 }

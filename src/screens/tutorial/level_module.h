@@ -12,6 +12,7 @@ class LevelModule : public FtueModuleBase {
  protected:
   struct Tip {
     const char* key;
+    bool isTopPos = true;
     bool isTimedLevel = false;
     float timeout = 0;
   };

@@ -84,7 +84,7 @@ Task<> FtueModuleHunt::Teach() {
 Task<> FreezingModule::FreezeForTip(const char* key) {
   const std::array pauses{PauseNets, PauseGame, PauseQte};
   for (const Switch pause : pauses) TurnOn(pause);
-  co_await ShowTip({key});
+  co_await ShowTip({.key = key, .isTopPos = false});
   for (const Switch pause : pauses) pause(false);
 }
 

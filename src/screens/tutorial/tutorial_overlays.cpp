@@ -10,13 +10,15 @@ void ScreenOverlayFtue::Describe(Type<ScreenOverlayFtue>& type) {
   type.Field("_text", &ScreenOverlayFtue::_text);
   type.Field("_panelRect", &ScreenOverlayFtue::_panelRect);
   type.Field("_panelTopPos", &ScreenOverlayFtue::_panelTopPos);
+  type.Field("_panelMidPos", &ScreenOverlayFtue::_panelMidPos);
   type.Field("_timedLevelIcon", &ScreenOverlayFtue::_timedLevelIcon);
   type.Handler("OnBtnClose", &ScreenOverlayFtue::OnBtnClose);
 }
 
-void ScreenOverlayFtue::Configure(const std::string& text, bool isTimedLevel, float timeout) {
+void ScreenOverlayFtue::Configure(const std::string& text, bool isTimedLevel, bool isTopPos,
+                                  float timeout) {
   if (_text) _text->SetText(text);
-  if (_panelRect) _panelRect->SetAnchoredPosition(_panelTopPos);
+  if (_panelRect) _panelRect->SetAnchoredPosition(isTopPos ? _panelTopPos : _panelMidPos);
   if (_timedLevelIcon) _timedLevelIcon->SetActive(isTimedLevel);
   _timeoutTimer = timeout;
 }

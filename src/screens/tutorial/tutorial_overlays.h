@@ -12,7 +12,7 @@ class ScreenOverlayFtue : public ScreenBaseOf<ScreenOverlayFtue> {
   static void Describe(Type<ScreenOverlayFtue>& type);
 
   /// Without a positive `timeout` only the button closes the tip.
-  void Configure(const std::string& text, bool isTimedLevel, float timeout);
+  void Configure(const std::string& text, bool isTimedLevel, bool isTopPos, float timeout);
   void OnBtnClose() { TryEndFlow(); }
 
  private:
@@ -20,7 +20,8 @@ class ScreenOverlayFtue : public ScreenBaseOf<ScreenOverlayFtue> {
 
   Ref<Text> _text;
   Ref<RectTransform> _panelRect;
-  Vec2 _panelTopPos{0};  ///< Clear of the shark and of the hook's gauge.
+  Vec2 _panelTopPos{0};
+  Vec2 _panelMidPos{0};
   Ref<SceneObject> _timedLevelIcon;
 
   float _timeoutTimer = 0;
