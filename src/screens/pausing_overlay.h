@@ -7,9 +7,19 @@ namespace sandfin {
 /// Pauses or resumes the level's game. Outside a level it does nothing.
 void SetLevelPaused(bool isPaused);
 
-/// A pop-up of both the front end and the levels, under which a level's game stands still.
+/// Whether a pausing pop-up other than `screen` is showing, under which the game must stay still.
+bool IsAnotherPausingOverlayShowing(const ScreenBase& screen);
+
+/// Marks the pop-ups under which a level's game stands still.
+class IPausingOverlay {
+ public:
+  virtual ~IPausingOverlay() = default;
+};
+
+/// A pop-up of both the front end and the levels, under which a level's game stands still. The
+/// game goes on only once the last of them has closed, as the shop's upgrades can open over it.
 template <class T>
-class PausingOverlay : public ScreenBaseOf<T> {
+class PausingOverlay : public ScreenBaseOf<T>, public IPausingOverlay {
  protected:
   void OnShowScreen() override {
     ScreenBase::OnShowScreen();
@@ -18,7 +28,7 @@ class PausingOverlay : public ScreenBaseOf<T> {
 
   void OnExitScreen() override {
     ScreenBase::OnExitScreen();
-    SetLevelPaused(false);
+    if (!IsAnotherPausingOverlayShowing(*this)) SetLevelPaused(false);
   }
 };
 

@@ -81,6 +81,17 @@ TEST_F(ShopTest, DressesTheSharkInALevelThatStandsStillMeanwhile) {
   EXPECT_FALSE(GameManager::_pIsPaused);
 }
 
+TEST_F(ShopTest, TheLevelStandsStillUntilTheLastPopUpOverItCloses) {
+  PlayLevel();
+  Press("BtnShop");
+  Press("BtnUpgrades");
+  EXPECT_TRUE(Tester::IsShowing("ScreenOverlayUpgrades"));
+  Press("BtnCloseUpgrades");
+  EXPECT_TRUE(GameManager::_pIsPaused);
+  Press("BtnCloseShop");
+  EXPECT_FALSE(GameManager::_pIsPaused);
+}
+
 TEST_F(ShopTest, AFreeGiftStillCoolsDownAfterARestart) {
   InEarlierLaunch([&] {
     OpenFrontEnd();
