@@ -1,6 +1,7 @@
 #include "engine/platform/device.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <fstream>
@@ -58,5 +59,11 @@ DeviceFacts& ThisDevice() {
 double ResidentMegabytes() { return StatusMegabytes("VmRSS"); }
 
 double PeakResidentMegabytes() { return StatusMegabytes("VmHWM"); }
+
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace sandfin

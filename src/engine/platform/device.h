@@ -26,4 +26,7 @@ DeviceFacts& ThisDevice();
 double ResidentMegabytes();
 double PeakResidentMegabytes();
 
+/// Gives the system back what the allocator keeps freed, as the pools of finished threads do.
+void ReturnFreeMemory();
+
 }  // namespace sandfin

@@ -8,6 +8,7 @@
 
 #include "engine/core/reader.h"
 #include "engine/core/text.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 
 namespace sandfin {
@@ -58,10 +59,10 @@ std::optional<Vec2> PlainViewBox(std::string_view svg) {
   return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
-/// Some rows, counted from the top, of the picture at a size.
-Bitmap DrawSvgStrip(std::string_view svg, Vec2 viewBox, Vec2Int size, int top, int rows) {
+/// Some rows, counted from the top, of the picture at a size. `group` is the picture's root turned
+/// into a group, which all strips share.
+Bitmap DrawSvgStrip(std::string_view group, Vec2 viewBox, Vec2Int size, int top, int rows) {
   const Vec2 scale = Vec2(size) / viewBox;
-  const std::string group = ReplaceAll(ReplaceAll(svg, "<svg", "<g"), "</svg>", "</g>");
   return DrawSvg(Format(R"svg(<svg width="{}" height="{}">)svg"
                         R"svg(<g transform="translate(0 {}) scale({} {})">{}</g></svg>)svg",
                         size.x, rows, -top, scale.x, scale.y, group),
@@ -79,11 +80,12 @@ Bitmap Bitmap::FromSvg(std::string_view text, Vec2Int size) {
   const bool fillsSize = viewBox && std::abs(size.x * viewBox->y / viewBox->x - size.y) < 2;
   if (!fillsSize) return DrawSvg(text, size);
 
+  const std::string group = ReplaceAll(ReplaceAll(text, "<svg", "<g"), "</svg>", "</g>");
   std::vector<std::future<Bitmap>> strips;
   for (int i = count; i > 0; --i) {
     const int top = size.y * (i - 1) / count;
-    strips.push_back(std::async(std::launch::async, DrawSvgStrip, text, *viewBox, size, top,
-                                size.y * i / count - top));
+    strips.push_back(std::async(std::launch::async, DrawSvgStrip, std::string_view(group), *viewBox,
+                                size, top, size.y * i / count - top));
   }
   Bitmap whole{size};
   whole.pixels.reserve(size.x * size.y);
@@ -91,6 +93,8 @@ Bitmap Bitmap::FromSvg(std::string_view text, Vec2Int size) {
     const std::vector<Color32> pixels = strip.get().pixels;
     whole.pixels.insert(whole.pixels.end(), pixels.begin(), pixels.end());
   }
+  // Each strip's thread read the whole file into memory of its own.
+  ReturnFreeMemory();
   if (std::ssize(whole.pixels) != size.x * size.y) throw DataError("is no picture");
   return whole;
 }

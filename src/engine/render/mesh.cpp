@@ -70,6 +70,12 @@ void Geometry::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color32 color) {
   }
 }
 
+void Geometry::Append(const Geometry& other) {
+  const auto first = static_cast<std::uint32_t>(vertices.size());
+  for (const std::uint32_t index : other.indices) indices.push_back(first + index);
+  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+}
+
 void Geometry::Append(const Geometry& other, const Mat4& placement, Color tint) {
   for (const std::uint32_t index : other.indices) indices.push_back(vertices.size() + index);
   const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(placement)));

@@ -20,6 +20,9 @@ struct Geometry {
   /// Adds centre ± right ± up, with the whole texture on it.
   void AddQuad(Vec3 center, Vec3 right, Vec3 up, Color32 color);
 
+  /// Adds a copy of other triangles, as they are.
+  void Append(const Geometry& other);
+
   /// Adds a placed and tinted copy of other triangles.
   void Append(const Geometry& other, const Mat4& placement, Color tint = kWhite);
 

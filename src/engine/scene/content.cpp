@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/json.h"
+#include "engine/platform/device.h"
 #include "engine/scene/tree_reader.h"
 #include "engine/scene/world.h"
 
@@ -127,6 +128,7 @@ void UnloadUnusedAssets() {
   // Letting go of one asset may leave those that it held unused.
   while (std::erase_if(assets, [](const auto& entry) { return entry.second.use_count() == 1; })) {
   }
+  ReturnFreeMemory();
 }
 
 void UnloadEverything() {

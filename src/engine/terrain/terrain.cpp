@@ -1,5 +1,6 @@
 #include "engine/terrain/terrain.h"
 
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/lighting.h"
 #include "engine/render/quality.h"
@@ -21,6 +22,9 @@ constexpr float kSeabedThickness = 4;
 
 /// After the solid things that stand on it, and before the shadows that fall on it.
 constexpr int kQueue = 2200;
+
+/// Squares beyond this many are let go of, those longest out of view first.
+constexpr std::size_t kChunksKept = 100;
 
 std::vector<Vec3> WallTriangles(const DistanceField& field) {
   std::vector<Vec3> corners;
@@ -49,6 +53,7 @@ const DistanceField& Terrain::Field() const { return _field ? *_field : _field.e
 void Terrain::OnFieldsChanged() {
   _field.reset();
   _chunks.clear();
+  _runs.clear();
 }
 
 void Terrain::OnCreate() {
@@ -77,7 +82,45 @@ void Terrain::Draw(const Camera& camera) {
     const float depth = camera.WorldToViewportPoint(batch->mesh->LocalBounds().Center()).z;
     return std::tuple(batch->material->queue, batch->material->InstanceId(), depth);
   });
-  for (const Batch* batch : batches) Graphics::DrawMesh(*batch->mesh, *batch->material);
+  for (auto run = batches.begin(); run != batches.end();) {
+    const auto end = std::find_if(run, batches.end(), [&](const Batch* batch) {
+      return batch->material != (*run)->material;
+    });
+    DrawRun(camera, {run, end});
+    run = end;
+  }
+  Forget();
+}
+
+void Terrain::DrawRun(const Camera& camera, std::span<const Batch* const> batches) {
+  const Material& material = *batches.front()->material;
+  Run& run = _runs[{camera.InstanceId(), material.InstanceId()}];
+  run.lastDrawnFrame = Time::FrameCount();
+  std::vector<Place> places;
+  for (const Batch* batch : batches) places.push_back(batch->place);
+  if (places != run.places) {
+    run.places = std::move(places);
+    Geometry& joined = run.mesh.Edit();
+    joined.Clear();
+    for (const Batch* batch : batches) joined.Append(batch->mesh->Data());
+  }
+  Graphics::DrawMesh(run.mesh, material);
+}
+
+/// Lets go of the joined batches that were not drawn in the last frame, and of the squares longest
+/// out of view. A square that comes back into view is made anew, just as it was.
+void Terrain::Forget() {
+  const std::int64_t frame = Time::FrameCount();
+  std::erase_if(_runs, [&](const auto& entry) { return entry.second.lastDrawnFrame < frame - 1; });
+  if (_chunks.size() <= kChunksKept) return;
+  std::vector<std::pair<std::int64_t, Place>> ages;
+  for (const auto& [place, chunk] : _chunks) ages.emplace_back(chunk.lastSeenFrame, place);
+  std::ranges::nth_element(ages,
+                           ages.begin() + static_cast<std::ptrdiff_t>(ages.size() - kChunksKept));
+  ages.resize(ages.size() - kChunksKept);
+  for (const auto& [age, place] : ages) {
+    if (age < frame) _chunks.erase(place);
+  }
 }
 
 std::vector<const Terrain::Batch*> Terrain::BatchesInView(const Camera& camera) {
@@ -95,7 +138,9 @@ std::vector<const Terrain::Batch*> Terrain::BatchesInView(const Camera& camera) 
       if (!frustum.Touches(
               {corner - margin, corner + margin + Vec3(kSize, kHighestScenery, kSize)}))
         continue;
-      for (const Batch& batch : ChunkAt({x, z})) {
+      Chunk& chunk = ChunkAt({x, z});
+      chunk.lastSeenFrame = Time::FrameCount();
+      for (const Batch& batch : chunk.batches) {
         if (frustum.Touches(batch.mesh->LocalBounds())) batches.push_back(&batch);
       }
     }
@@ -103,18 +148,21 @@ std::vector<const Terrain::Batch*> Terrain::BatchesInView(const Camera& camera) 
   return batches;
 }
 
-const std::vector<Terrain::Batch>& Terrain::ChunkAt(Vec2Int place) {
-  const auto [chunk, isNew] = _chunks.try_emplace({place.x, place.y});
-  if (!isNew) return chunk->second;
+Terrain::Chunk& Terrain::ChunkAt(Vec2Int place) {
+  const auto [entry, isNew] = _chunks.try_emplace({place.x, place.y});
+  std::vector<Batch>& batches = entry->second.batches;
+  if (!isNew) return entry->second;
   const ChunkBuilder::Recipe recipe{Field(), _look, _layout.seed, Light::ToSun(),
                                     Quality::Current().decoration};
   for (auto& [name, geometry] : ChunkBuilder::Build(recipe, place)) {
     const auto material = Content::Load<Material>("materials/" + name + ".json");
     if (!material) continue;
-    chunk->second.push_back({material, std::make_shared<Mesh>(std::move(geometry))});
-    chunk->second.back().mesh->SetName("Terrain " + name);
+    geometry.vertices.shrink_to_fit();
+    geometry.indices.shrink_to_fit();
+    batches.push_back({material, std::make_shared<Mesh>(std::move(geometry)), entry->first});
+    batches.back().mesh->SetName("Terrain " + name);
   }
-  return chunk->second;
+  return entry->second;
 }
 
 }  // namespace sandfin

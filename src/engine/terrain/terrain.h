@@ -9,7 +9,8 @@ namespace sandfin {
 /// A level's ground: sand at y = 0 wherever the layout has water, and rock without end around it.
 /// It lies in world coordinates whatever its transform. When created it gains two colliders on
 /// layer 0, the children "Walls", tagged "Rock", and "Seabed". Its meshes are made square by square
-/// as cameras come to see them.
+/// as cameras come to see them, and let go of once they have long been out of sight. The squares
+/// in view are drawn in one call for each material.
 class Terrain : public Renderer {
  public:
   static void Describe(Type<Terrain>& type);
@@ -27,18 +28,38 @@ class Terrain : public Renderer {
   void OnFieldsChanged() override;
 
  private:
+  using Place = std::pair<int, int>;
+
+  /// The triangles of one square that one material draws. Only the runs that join them are drawn,
+  /// so these never reach the graphics memory.
   struct Batch {
     std::shared_ptr<Material> material;
     std::shared_ptr<Mesh> mesh;
+    Place place;
   };
 
-  const std::vector<Batch>& ChunkAt(Vec2Int place);
+  struct Chunk {
+    std::vector<Batch> batches;
+    std::int64_t lastSeenFrame = 0;
+  };
+
+  /// The batches of one material in view, joined in their drawing order.
+  struct Run {
+    std::vector<Place> places;
+    Mesh mesh;
+    std::int64_t lastDrawnFrame = 0;
+  };
+
+  Chunk& ChunkAt(Vec2Int place);
   std::vector<const Batch*> BatchesInView(const Camera& camera);
+  void DrawRun(const Camera& camera, std::span<const Batch* const> batches);
+  void Forget();
 
   TerrainLayout _layout;
   TerrainLook _look;
   mutable std::optional<DistanceField> _field;
-  std::map<std::pair<int, int>, std::vector<Batch>> _chunks;
+  std::map<Place, Chunk> _chunks;
+  std::map<std::pair<ObjectId, ObjectId>, Run> _runs;  ///< By camera and material.
 };
 
 }  // namespace sandfin

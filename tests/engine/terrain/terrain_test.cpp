@@ -75,6 +75,52 @@ TEST_F(TerrainTest, NoRegionShowsAGapOrTheWorldsEdge) {
   }
 }
 
+TEST_F(TerrainTest, SquaresLetGoOfComeBackAsTheyWere) {
+  Display::SetSize({320, 180});
+  EnableDrawing();
+  const auto camera = Spawn(R"({"position": [0, 24, -30], "rotation": [55, 0, 0],
+      "Camera": {"fieldOfView": 45, "cullingMask": ["Scenery"]}})");
+  Lagoon(2);
+  // The meshes of the squares near the lagoon, and their triangles, in a stable order.
+  const auto squares = [] {
+    std::vector<std::pair<Ref<Object>, std::string>> found;
+    for (const Ref<Object>& object : AllObjects()) {
+      const Ref<Mesh> mesh = object.As<Mesh>();
+      if (!mesh || !mesh->Name().starts_with("Terrain ") || mesh->LocalBounds().Center().x > 200) {
+        continue;
+      }
+      const Geometry& data = mesh->Data();
+      std::string bytes = mesh->Name();
+      bytes.append(reinterpret_cast<const char*>(data.vertices.data()),
+                   std::span(data.vertices).size_bytes());
+      bytes.append(reinterpret_cast<const char*>(data.indices.data()),
+                   std::span(data.indices).size_bytes());
+      found.emplace_back(object, std::move(bytes));
+    }
+    std::ranges::sort(found, {}, &std::pair<Ref<Object>, std::string>::second);
+    return found;
+  };
+  Frames();
+  const auto before = squares();
+  const int draws = Graphics::LastFrame().draws;
+  ASSERT_FALSE(before.empty());
+
+  // Far enough along the rock that every square of the first view is let go of.
+  for (int step = 0; step < 20; ++step) {
+    camera->GetTransform().SetPosition({400 + step * 40.F, 24, -30});
+    Frames();
+  }
+  EXPECT_TRUE(std::ranges::none_of(before, [](const auto& square) { return bool(square.first); }));
+
+  camera->GetTransform().SetPosition({0, 24, -30});
+  Frames();
+  const auto after = squares();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].second, before[i].second);
+  EXPECT_EQ(Graphics::LastFrame().draws, draws);
+  EXPECT_LE(draws, 8) << "one draw for each material in view";
+}
+
 TEST_F(TerrainTest, TheSeabedSceneStaysWithinAFramesBudget) {
   EnableDrawing();
   ASSERT_TRUE(LoadScene("Seabed"));
