@@ -37,8 +37,7 @@ void ScreenSplash::ShowPlayButton(bool isShown) {
 }
 
 void ScreenSplash::OnBtnPlay() {
-  if (!IsOpen()) return;
-  EndFlow();
+  if (!TryEndFlow()) return;
   Facades<ScreenFacade>::Instance()->ShowScreen(ScreenLoading::_pInstance());
 }
 
