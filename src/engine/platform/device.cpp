@@ -55,8 +55,6 @@ DeviceFacts& ThisDevice() {
   return facts;
 }
 
-double ResidentMegabytes() { return StatusMegabytes("VmRSS"); }
-
 double PeakResidentMegabytes() { return StatusMegabytes("VmHWM"); }
 
 }  // namespace sandfin
