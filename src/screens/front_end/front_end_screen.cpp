@@ -1,5 +1,6 @@
 #include "screens/front_end/front_end_screen.h"
 
+#include "framework/utility/extensions.h"
 #include "game/profile/upgrade_manager.h"
 #include "screens/front_end/screen_layer_front_end_header.h"
 #include "screens/hud/screen_layer_effects.h"
@@ -13,11 +14,11 @@ void ButtonGuide::Start(Ref<TervaneButton> button, Ref<SceneObject> hand) {
     TervaneButtonExtensions::DisableOthers(button);
     _highlightToken = UIExtensions::Highlight(button);
   }
-  if (hand) hand->SetActive(true);
+  Extensions::SetActiveIfChanged(hand, true);
 }
 
 void ButtonGuide::Complete(Ref<SceneObject> hand) {
-  if (hand) hand->SetActive(false);
+  Extensions::SetActiveIfChanged(hand, false);
   if (auto token = std::exchange(_highlightToken, std::nullopt)) token->Remove();
   TervaneButton::RestoreAll();
 }
@@ -36,7 +37,7 @@ void SetTitle(const std::string& title) {
 void ShowUpgrades() { ScreenBase::ShowPopupOverlay(ScreenOverlayUpgrades::_pInstance()); }
 
 void RefreshUpgradePip(Ref<SceneObject> pip) {
-  if (pip) pip->SetActive(UpgradeManager::IsAnyUpgradeAvailable());
+  Extensions::SetActiveIfChanged(pip, UpgradeManager::IsAnyUpgradeAvailable());
 }
 
 }  // namespace FrontEndScreen

@@ -45,7 +45,7 @@ void ScreenLayerFrontEndHeader::OnExitScreen() {
 }
 
 void ScreenLayerFrontEndHeader::_pTitle(const std::string& title) {
-  if (_titleText) _titleText->SetText(title);
+  GameExtensions::SetTextIfChanged(_titleText, title);
 }
 
 void ScreenLayerFrontEndHeader::OnBtnMolluscs() {
@@ -82,7 +82,7 @@ void ScreenLayerFrontEndHeader::OnTokenArrived() {
 }
 
 void ScreenLayerFrontEndHeader::OnMolluscsValueChanged(int balance) {
-  if (_molluscsText) _molluscsText->SetText(ToText(balance));
+  GameExtensions::SetTextIfChanged(_molluscsText, ToText(balance));
 }
 
 void ScreenLayerFrontEndHeader::PulseMolluscPanel() {
