@@ -5,23 +5,8 @@
 #include "screens/front_end/screen_layer_front_end_header.h"
 #include "screens/hud/screen_layer_effects.h"
 #include "screens/shop/screen_overlay_upgrades.h"
-#include "ui/buttons/tervane_button.h"
 
 namespace sandfin {
-
-void ButtonGuide::Start(Ref<TervaneButton> button, Ref<SceneObject> hand) {
-  if (button) {
-    TervaneButtonExtensions::DisableOthers(button);
-    _highlightToken = UIExtensions::Highlight(button);
-  }
-  Extensions::SetActiveIfChanged(hand, true);
-}
-
-void ButtonGuide::Complete(Ref<SceneObject> hand) {
-  Extensions::SetActiveIfChanged(hand, false);
-  if (auto token = std::exchange(_highlightToken, std::nullopt)) token->Remove();
-  TervaneButton::RestoreAll();
-}
 
 namespace FrontEndScreen {
 

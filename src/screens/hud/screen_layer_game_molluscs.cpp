@@ -73,17 +73,4 @@ void ScreenLayerGameMolluscs::HighlightPanel(int layerId, int sortOrder) {
   _pCanvas()->SetSortingOrder(sortOrder);
 }
 
-void ScreenLayerGameMolluscs::OnFtueStart() {
-  Extensions::SetActiveIfChanged(_ftueHand, true);
-  if (!_btn) return;
-  TervaneButtonExtensions::DisableOthers(_btn);
-  _highlightToken = UIExtensions::Highlight(_btn);
-}
-
-void ScreenLayerGameMolluscs::OnFtueEnd() {
-  Extensions::SetActiveIfChanged(_ftueHand, false);
-  if (_highlightToken) _highlightToken->Remove();
-  _highlightToken.reset();
-}
-
 }  // namespace sandfin
