@@ -12,14 +12,9 @@
 #include "screens/results/screen_game_over.h"
 #include "screens/results/screen_level_complete.h"
 #include "screens/tutorial/tutorial_overlays.h"
-#include "ui/screens/screen_facade.h"
 
 namespace sandfin::Hud {
 namespace {
-
-void ShowOnMainFlow(Ref<ScreenBase> screen) {
-  if (screen) Facades<ScreenFacade>::Instance()->ShowScreen(screen);
-}
 
 void ShowPopup(Ref<ScreenBase> screen) {
   if (screen) ScreenBase::ShowPopupOverlay(screen);
@@ -33,12 +28,12 @@ void Tell(void (Screen::*method)(Parameters...), auto... arguments) {
 
 }  // namespace
 
-void ShowGame() { ShowOnMainFlow(ScreenGame::_pInstance()); }
+void ShowGame() { ScreenBase::ShowOnMainFlow(ScreenGame::_pInstance()); }
 void ShowObjectives() { Tell(&ScreenGame::ShowObjectives); }
 void ShowStageComplete() { ShowPopup(ScreenLayerStageComplete::_pInstance()); }
-void ShowLevelComplete() { ShowOnMainFlow(ScreenLevelComplete::_pInstance()); }
-void ShowOutOfTime() { ShowOnMainFlow(ScreenOverlayOutOfTime::_pInstance()); }
-void ShowGameOver() { ShowOnMainFlow(ScreenGameOver::_pInstance()); }
+void ShowLevelComplete() { ScreenBase::ShowOnMainFlow(ScreenLevelComplete::_pInstance()); }
+void ShowOutOfTime() { ScreenBase::ShowOnMainFlow(ScreenOverlayOutOfTime::_pInstance()); }
+void ShowGameOver() { ScreenBase::ShowOnMainFlow(ScreenGameOver::_pInstance()); }
 void ShowQte() { ShowPopup(ScreenOverlayQTE::_pInstance()); }
 
 void CloseQte() {
@@ -51,7 +46,7 @@ bool IsTutorialTipShowing() { return ScreenOverlayFtue::IsInstanceShowing(); }
 
 Task<> ShowPindrelInfo() {
   if (!ScreenOverlayPindrel::_pInstance()) co_return;
-  ShowOnMainFlow(ScreenOverlayPindrel::_pInstance());
+  ScreenBase::ShowOnMainFlow(ScreenOverlayPindrel::_pInstance());
   // It comes up only once the screen before it has gone.
   co_await WaitUntil(ScreenOverlayPindrel::IsInstanceShowing).OrAfter(1, Clock::Unscaled);
   co_await WaitWhile(ScreenOverlayPindrel::IsInstanceShowing);

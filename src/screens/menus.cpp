@@ -13,13 +13,6 @@
 #include "ui/screens/screen_flow.h"
 
 namespace sandfin::Menus {
-namespace {
-
-void ShowOnMainFlow(Ref<ScreenBase> screen) {
-  if (screen) Facades<ScreenFacade>::Instance()->ShowScreen(screen);
-}
-
-}  // namespace
 
 bool HasScreens() { return !!Facades<ScreenFacade>::Instance(); }
 
@@ -49,8 +42,8 @@ void EndLoading() {
   if (IsLoadingShowing()) ScreenLoading::_pInstance()->EndFlow();
 }
 
-void ShowRegionSelect() { ShowOnMainFlow(ScreenRegionSelect::_pInstance()); }
-void ShowRegionMap() { ShowOnMainFlow(ScreenRegion::_pInstance()); }
+void ShowRegionSelect() { ScreenBase::ShowOnMainFlow(ScreenRegionSelect::_pInstance()); }
+void ShowRegionMap() { ScreenBase::ShowOnMainFlow(ScreenRegion::_pInstance()); }
 
 void ConfigureRegionMap(eMapRegion region) {
   if (const auto map = ScreenRegion::_pInstance()) map->Configure(region);

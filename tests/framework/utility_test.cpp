@@ -91,6 +91,15 @@ TEST_F(UtilityTest, DelayedActionsUseRealTimeAndDieWithTheirObject) {
   EXPECT_EQ(trace, "frame delay");
 }
 
+TEST_F(UtilityTest, SwitchesSkipAPartThatIsMissing) {
+  EXPECT_FALSE(Extensions::SetActiveIfChanged(Ref<SceneObject>(), false));
+  EXPECT_FALSE(Extensions::SetActiveIfChanged(Ref<Component>(), false));
+  EXPECT_NO_THROW(GameExtensions::SetTextIfChanged(Ref<Text>(), "text"));
+  const auto part = SceneObject::Create("Part");
+  EXPECT_TRUE(Extensions::SetActiveIfChanged(Ref<Component>(part->GetTransform()), false));
+  EXPECT_FALSE(part->IsActiveSelf());
+}
+
 TEST_F(UtilityTest, AClipCanBeRestartedOrHeldAtItsFirstFrame) {
   const auto animation = Add<Animation>();
   animation->clip = std::make_shared<AnimationClip>();

@@ -68,6 +68,29 @@ TEST_F(TervaneButtonTest, RestoringSwitchesOnOnlyWhatTheExtensionsSwitchedOff) {
   EXPECT_FALSE(hidden->Interactable());
 }
 
+TEST_F(TervaneButtonTest, ButtonsThatAppearWhileAllAreHeldOffStartSwitchedOff) {
+  const auto shown = AddButton(-300), later = AddButton(0), afterwards = AddButton(300);
+  later->Owner().SetActive(false);
+  afterwards->Owner().SetActive(false);
+
+  TervaneButton::DisableAllUntilRestored();
+  later->Owner().SetActive(true);
+  EXPECT_FALSE(shown->Interactable());
+  EXPECT_FALSE(later->Interactable());
+
+  TervaneButton::RestoreAll();
+  afterwards->Owner().SetActive(true);
+  EXPECT_TRUE(shown->Interactable());
+  EXPECT_TRUE(later->Interactable());
+  EXPECT_TRUE(afterwards->Interactable());
+
+  afterwards->Owner().SetActive(false);
+  TervaneButton::DisableAll();
+  afterwards->Owner().SetActive(true);
+  EXPECT_FALSE(later->Interactable());
+  EXPECT_TRUE(afterwards->Interactable());
+}
+
 TEST_F(TervaneButtonTest, AHighlightDarkensAllButItsButtonAlsoWhenRenewedDuringItsFadeOut) {
   Show(R"({"template": "templates/kit/background.json"})");
   const auto target = AddButton(-200);

@@ -15,7 +15,6 @@ struct Property {
 constexpr Property<Vec3> kPosition{&Transform::Position, &Transform::SetPosition};
 constexpr Property<Vec3> kLocalPosition{&Transform::LocalPosition, &Transform::SetLocalPosition};
 constexpr Property<Vec3> kScale{&Transform::LocalScale, &Transform::SetLocalScale};
-constexpr Property<Quat> kRotation{&Transform::Rotation, &Transform::SetRotation};
 constexpr Property<Quat> kLocalRotation{&Transform::LocalRotation, &Transform::SetLocalRotation};
 
 /// Sets the property to what `valueAt` makes of its start value and the progress.
@@ -73,10 +72,6 @@ Tween LocalMove(Ref<Transform> target, Vec3 position, float seconds) {
 Tween MoveAtSpeed(Ref<Transform> target, Vec3 position, float unitsPerSecond) {
   const float distance = target ? glm::distance(target->Position(), position) : 0;
   return Move(target, position, unitsPerSecond > 0 ? distance / unitsPerSecond : 0);
-}
-
-Tween Rotate(Ref<Transform> target, Vec3 degrees, float seconds) {
-  return DriveTo(target, kRotation, FromEuler(degrees), seconds);
 }
 
 Tween LocalRotate(Ref<Transform> target, Vec3 degrees, float seconds) {

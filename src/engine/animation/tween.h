@@ -85,7 +85,6 @@ Tween LocalMove(Ref<Transform> target, Vec3 position, float seconds);
 Tween MoveAtSpeed(Ref<Transform> target, Vec3 position, float unitsPerSecond);
 
 /// These turn the shortest way.
-Tween Rotate(Ref<Transform> target, Vec3 degrees, float seconds);
 Tween LocalRotate(Ref<Transform> target, Vec3 degrees, float seconds);
 Tween LookAt(Ref<Transform> target, Vec3 point, float seconds);
 

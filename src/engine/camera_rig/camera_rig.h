@@ -26,7 +26,6 @@ class CameraRig : public Component {
 
   /// The one that it shows or is blending to; none when there is no virtual camera.
   Ref<VirtualCamera> LiveCamera() const;
-  bool IsBlending() const { return _layers.size() > 1; }
 
   float blendSeconds = 1;
   Ease blendEase = Ease::InOutSine;

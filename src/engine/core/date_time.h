@@ -25,7 +25,6 @@ struct TimeSpan {
 
   double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
   double TotalHours() const { return TotalSeconds() / 3600; }
-  double TotalDays() const { return TotalHours() / 24; }
   int Days() const { return static_cast<int>(ticks / kTicksPerDay); }
   int Hours() const { return static_cast<int>(ticks / kTicksPerHour % 24); }
   int Minutes() const { return static_cast<int>(ticks / kTicksPerMinute % 60); }

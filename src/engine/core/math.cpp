@@ -154,11 +154,6 @@ float Angle(Quat a, Quat b) {
   return 2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0F)) * kRadToDeg;
 }
 
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-  const float angle = Angle(from, to);
-  return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
-}
-
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),

@@ -174,7 +174,6 @@ Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat FromToRotation(Vec3 from, Vec3 to);
 Quat Slerp(Quat from, Quat to, float t);
 float Angle(Quat a, Quat b);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale);
 
 /// Smooth gradient noise from about 0 to 1, with features one unit apart.

@@ -136,7 +136,6 @@ class Task<void> {
   explicit Task(std::shared_ptr<detail::TaskState> state) : _state(std::move(state)) {}
 
   bool IsDone() const { return !_state || _state->isDone; }
-  bool HasFailed() const { return _state && _state->isDone && _state->error; }
 
   /// Whether it will still do something: it is not done, stopped or without its owner.
   bool IsRunning() const;

@@ -62,8 +62,6 @@ class ParticleSystem : public Renderer {
   void Clear();
   void Emit(int count);
 
-  bool IsEmitting() const { return _isEmitting; }
-
   /// From `Play` until the last particle is gone.
   bool IsPlaying() const { return _isPlaying; }
 

@@ -71,11 +71,6 @@ void SphereCollider::Describe(Type<SphereCollider>& type) {
   type.Base<Collider>().Field("radius", &SphereCollider::_radius);
 }
 
-void SphereCollider::SetRadius(float radius) {
-  _radius = radius;
-  OnFieldsChanged();
-}
-
 std::shared_ptr<btCollisionShape> SphereCollider::MakeShape(Vec3 scale, bool) const {
   return std::make_shared<btSphereShape>(std::max(_radius * LargestPart(scale), kMinExtent));
 }

@@ -71,8 +71,6 @@ class SphereCollider : public Collider {
  public:
   static void Describe(Type<SphereCollider>& type);
 
-  float Radius() const { return _radius; }
-  void SetRadius(float radius);
   std::shared_ptr<btCollisionShape> MakeShape(Vec3 scale, bool mustBeConvex) const override;
 
  protected:

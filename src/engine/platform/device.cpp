@@ -56,8 +56,6 @@ DeviceFacts& ThisDevice() {
   return facts;
 }
 
-double ResidentMegabytes() { return StatusMegabytes("VmRSS"); }
-
 double PeakResidentMegabytes() { return StatusMegabytes("VmHWM"); }
 
 void ReturnFreeMemory() {

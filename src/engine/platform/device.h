@@ -22,8 +22,7 @@ struct DeviceFacts {
 /// Read on first use. Tests may change it to stand for another machine.
 DeviceFacts& ThisDevice();
 
-/// Megabytes of memory that this process holds now, and has held at most.
-double ResidentMegabytes();
+/// The most megabytes of memory that this process has held.
 double PeakResidentMegabytes();
 
 /// Gives the system back what the allocator keeps freed, as the pools of finished threads do.

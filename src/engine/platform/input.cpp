@@ -68,8 +68,6 @@ bool WasKeyPressed(Key key) { return changedKeys.contains(key) && IsKeyHeld(key)
 
 bool IsKeyHeld(Key key) { return heldKeys.contains(key); }
 
-bool WasKeyReleased(Key key) { return changedKeys.contains(key) && !IsKeyHeld(key); }
-
 Vec2 Wheel() { return wheel; }
 
 const std::string& TypedText() { return typedText; }

@@ -49,7 +49,6 @@ Vec2 PointerPosition();
 
 bool WasKeyPressed(Key key);
 bool IsKeyHeld(Key key);
-bool WasKeyReleased(Key key);
 
 /// Notches in this frame; y is positive away from the player.
 Vec2 Wheel();

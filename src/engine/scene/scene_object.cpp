@@ -157,11 +157,6 @@ void Destroy(Ref<Object> target) {
   if (target) World::Get().Doom(target);
 }
 
-Task<> DestroyAfter(Ref<Object> target, float seconds) {
-  co_await WaitUntil([&] { return !target; }).OrAfter(seconds);
-  Destroy(target);
-}
-
 std::vector<Ref<SceneObject>> RootObjects() {
   std::vector<Ref<SceneObject>> objects;
   for (const Ref<Transform>& root : World::Get().roots) objects.emplace_back(root->Owner());
@@ -173,10 +168,6 @@ Ref<SceneObject> FindObject(std::string_view path) {
   return FindActive([&](const SceneObject& object) {
     return ending.ends_with(object.Name()) && object.GetTransform().Path().ends_with(ending);
   });
-}
-
-Ref<SceneObject> FindObjectWithTag(std::string_view tag) {
-  return FindActive([&](const SceneObject& object) { return object.tag == tag; });
 }
 
 }  // namespace sandfin

@@ -173,9 +173,6 @@ Ref<T> Instantiate(Ref<T> original, const Placement& placement = {}) {
 /// Destroys a scene object with its subtree, or one component, at the end of the frame.
 void Destroy(Ref<Object> target);
 
-/// The same after some seconds of game time.
-Task<> DestroyAfter(Ref<Object> target, float seconds);
-
 /// The objects without a parent, kept ones included, in a stable order.
 std::vector<Ref<SceneObject>> RootObjects();
 
@@ -199,7 +196,6 @@ Ref<T> FindFirst(bool includeInactive = false) {
 
 /// The first active object whose path ends in these names, as "Title" or "Panel/Title".
 Ref<SceneObject> FindObject(std::string_view path);
-Ref<SceneObject> FindObjectWithTag(std::string_view tag);
 
 template <class T>
 Ref<T> Component::GetComponent() const {

@@ -13,6 +13,10 @@ bool SetActiveIfChanged(Ref<SceneObject> targ, bool active) {
   return true;
 }
 
+bool SetActiveIfChanged(Ref<Component> targ, bool active) {
+  return targ && SetActiveIfChanged(targ->Owner(), active);
+}
+
 Routine DoOnNextFrame(Ref<Component> /*targ*/, std::function<void()> action) {
   if (!action) co_return;
   co_await NextFrame();

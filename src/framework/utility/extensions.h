@@ -13,6 +13,8 @@ std::string GetFullName(Ref<SceneObject> gob, char separator = '/');
 
 /// True when it changed the object's own flag.
 bool SetActiveIfChanged(Ref<SceneObject> targ, bool active);
+/// Switches the component's whole object.
+bool SetActiveIfChanged(Ref<Component> targ, bool active);
 
 /// The action is dropped when the component's object is, or becomes, inactive before then.
 Routine DoOnNextFrame(Ref<Component> targ, std::function<void()> action);

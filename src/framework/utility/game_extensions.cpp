@@ -19,7 +19,7 @@ void GameExtensions::RewindAndPlay(Ref<Animation> anim, std::string_view animNam
 }
 
 void GameExtensions::SetTextIfChanged(Ref<Text> text, std::string_view newString) {
-  if (text->GetText() != newString) text->SetText(std::string(newString));
+  if (text && text->GetText() != newString) text->SetText(std::string(newString));
 }
 
 void GameExtensions::SetColourIfChanged(Ref<Graphic> image, Color newColour) {

@@ -20,6 +20,7 @@ Routine DoWithDelay(Ref<Component> targ, std::function<void()> action, float del
 
 /// Without a name, the default clip.
 void RewindAndPlay(Ref<Animation> anim, std::string_view animName = {});
+/// Does nothing without a label.
 void SetTextIfChanged(Ref<Text> text, std::string_view newString);
 void SetColourIfChanged(Ref<Graphic> image, Color newColour);
 

@@ -14,9 +14,6 @@ class Fov : public Component {
  public:
   static void Describe(Type<Fov>& type);
 
-  /// The cone's outline in the world, from left to right.
-  const std::vector<Vec3>& ViewPoints() const { return _viewPoints; }
-
   bool _pHasPlayerInFov = false;
 
  private:

@@ -7,11 +7,12 @@
 #include "engine/platform/application.h"
 #include "engine/render/material.h"
 #include "engine/text/text.h"
+#include "framework/utility/extensions.h"
+#include "framework/utility/game_extensions.h"
 #include "game/data/fish_collection_data.h"
 #include "game/profile/player_profile.h"
 #include "screens/collection/screen_overlay_fish.h"
 #include "screens/front_end/screen_layer_front_end_header.h"
-#include "screens/widgets/optional_parts.h"
 
 namespace sandfin {
 namespace {
@@ -40,7 +41,7 @@ void FishCollectionSlot::OnCreate() {
   _data = FishCollectionData::_pInstance()->GetData(_type);
   if (!_data) return Log::Error("[FishCollectionSlot] {}: the album has no {}", Name(), _type);
   _seenNumCollected = PlayerProfile::GetNumFishCollected(_type);
-  SetTextIfSet(_rewardText, Format(" +{}", _data->Reward));
+  GameExtensions::SetTextIfChanged(_rewardText, Format(" +{}", _data->Reward));
 }
 
 void FishCollectionSlot::OnEnable() {
@@ -52,7 +53,7 @@ void FishCollectionSlot::OnEnable() {
     if (caught > 0 && !hasNews) _stickerImg->SetFillAmount(TargetFill());
   }
   SetClaimable(PlayerProfile::IsFishClaimable(_type));
-  SetActiveIfSet(_molluscReward, false);
+  Extensions::SetActiveIfChanged(_molluscReward, false);
 }
 
 void FishCollectionSlot::OnFrame() {
@@ -79,7 +80,7 @@ float FishCollectionSlot::TargetFill() const {
 void FishCollectionSlot::SetClaimable(bool isClaimable) {
   _isClaimable = isClaimable;
   if (_material) _material->SetFloat("_Mask", isClaimable ? kClaimableMask : 0);
-  SetActiveIfSet(_btnTapToCollect, isClaimable);
+  Extensions::SetActiveIfChanged(_btnTapToCollect, isClaimable);
   if (_claimPfx) isClaimable ? _claimPfx->Play() : _claimPfx->Stop();
 }
 
@@ -129,7 +130,7 @@ void FishCollectionMolluscsReward::Describe(Type<FishCollectionMolluscsReward>& 
 }
 
 void FishCollectionMolluscsReward::OnCreate() {
-  SetTextIfSet(_amountText, Format("+{}", _pRewardAmount));
+  GameExtensions::SetTextIfChanged(_amountText, Format("+{}", _pRewardAmount));
 }
 
 }  // namespace sandfin

@@ -3,8 +3,8 @@
 #include "engine/animation/animation.h"
 #include "engine/canvas/image.h"
 #include "engine/video/video_player.h"
+#include "framework/utility/extensions.h"
 #include "screens/comics/comic_helpers.h"
-#include "screens/widgets/optional_parts.h"
 #include "services/audio/tervane_audio.h"
 
 namespace sandfin {
@@ -43,7 +43,7 @@ bool ScreenComicPopup::_pShowBackground() const {
 }
 
 void ScreenComicPopup::_pShowBackground(bool isShown) {
-  SetActiveIfSet(_sceneObjectBackground, isShown);
+  Extensions::SetActiveIfChanged(_sceneObjectBackground, isShown);
 }
 
 void ScreenComicPopup::OnRegisterScreen() {
@@ -53,7 +53,7 @@ void ScreenComicPopup::OnRegisterScreen() {
 
 void ScreenComicPopup::OnShowScreen() {
   ScreenBaseOf::OnShowScreen();
-  SetActiveIfSet(_sceneObjectLoading, false);
+  Extensions::SetActiveIfChanged(_sceneObjectLoading, false);
   _exit = _allowTapQuickSkip = _comicEnded = _comicLoaded = false;
   if (_animation) _animation->Play(kInClip);
   _tapTimes.clear();
@@ -110,7 +110,7 @@ void ScreenComicPopup::OnFrame() {
     }
     HaltAtStops();
   }
-  if (_exit && IsOpen() && !(_animation && _animation->IsPlaying(kOutClip))) EndFlow();
+  if (_exit && !(_animation && _animation->IsPlaying(kOutClip))) TryEndFlow();
 }
 
 void ScreenComicPopup::PrepareVideos() {
@@ -119,8 +119,11 @@ void ScreenComicPopup::PrepareVideos() {
   if (_videos.front() && _videos.front()->IsPreparing()) return;
   _videos.pop_front();
   _allVideosPrepared = _videos.empty();
-  if (_allVideosPrepared) return SetActiveIfSet(_sceneObjectLoading, false);
-  if (_videos.front()) _videos.front()->Prepare();
+  if (!_allVideosPrepared) {
+    if (_videos.front()) _videos.front()->Prepare();
+    return;
+  }
+  Extensions::SetActiveIfChanged(_sceneObjectLoading, false);
 }
 
 void ScreenComicPopup::HaltAtStops() {
@@ -159,8 +162,8 @@ void ScreenComicPopup::Close() {
 }
 
 void ScreenComicPopup::ShowTap(bool hasButton, bool hasPrompt) {
-  SetActiveIfSet(_sceneObjectTap, hasButton);
-  SetActiveIfSet(_sceneObjectTxtTap, hasPrompt);
+  Extensions::SetActiveIfChanged(_sceneObjectTap, hasButton);
+  Extensions::SetActiveIfChanged(_sceneObjectTxtTap, hasPrompt);
 }
 
 void ScreenComicPopup::OnExitScreen() {

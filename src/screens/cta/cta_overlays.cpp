@@ -2,11 +2,11 @@
 
 #include "engine/platform/application.h"
 #include "engine/text/text.h"
+#include "framework/utility/game_extensions.h"
 #include "game/data/game_data.h"
 #include "game/flow/front_end_manager.h"
 #include "game/flow/project_analytics.h"
 #include "game/profile/player_profile.h"
-#include "screens/widgets/optional_parts.h"
 #include "services/localisation/tervane_localisation.h"
 
 namespace sandfin {
@@ -36,9 +36,10 @@ void ScreenOverlayCTAHalvorn::Describe(Type<ScreenOverlayCTAHalvorn>& type) {
 void ScreenOverlayCTAHalvorn::OnShowScreen() {
   CtaOverlay::OnShowScreen();
   const auto& region = FrontEndManager::_pCurrentRegionData;
-  SetTextIfSet(_titleText, ReplaceAll(Localised("CTA_HALVORN_TITLE"), "{X}",
-                                      region ? region->GetRegionNameText() : ""));
-  SetTextIfSet(_molluscsText, ToText(GameData::Current()._numMolluscsCTA));
+  GameExtensions::SetTextIfChanged(
+      _titleText,
+      ReplaceAll(Localised("CTA_HALVORN_TITLE"), "{X}", region ? region->GetRegionNameText() : ""));
+  GameExtensions::SetTextIfChanged(_molluscsText, ToText(GameData::Current()._numMolluscsCTA));
 }
 
 void ScreenOverlayCTAHalvorn::GrantReward() {

@@ -1,26 +1,12 @@
 #include "screens/front_end/front_end_screen.h"
 
+#include "framework/utility/extensions.h"
 #include "game/profile/upgrade_manager.h"
 #include "screens/front_end/screen_layer_front_end_header.h"
 #include "screens/hud/screen_layer_effects.h"
 #include "screens/shop/screen_overlay_upgrades.h"
-#include "ui/buttons/tervane_button.h"
 
 namespace sandfin {
-
-void ButtonGuide::Start(Ref<TervaneButton> button, Ref<SceneObject> hand) {
-  if (button) {
-    TervaneButtonExtensions::DisableOthers(button);
-    _highlightToken = UIExtensions::Highlight(button);
-  }
-  if (hand) hand->SetActive(true);
-}
-
-void ButtonGuide::Complete(Ref<SceneObject> hand) {
-  if (hand) hand->SetActive(false);
-  if (auto token = std::exchange(_highlightToken, std::nullopt)) token->Remove();
-  TervaneButton::RestoreAll();
-}
 
 namespace FrontEndScreen {
 
@@ -36,7 +22,7 @@ void SetTitle(const std::string& title) {
 void ShowUpgrades() { ScreenBase::ShowPopupOverlay(ScreenOverlayUpgrades::_pInstance()); }
 
 void RefreshUpgradePip(Ref<SceneObject> pip) {
-  if (pip) pip->SetActive(UpgradeManager::IsAnyUpgradeAvailable());
+  Extensions::SetActiveIfChanged(pip, UpgradeManager::IsAnyUpgradeAvailable());
 }
 
 }  // namespace FrontEndScreen

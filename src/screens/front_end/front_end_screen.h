@@ -1,21 +1,8 @@
 #pragma once
 
-#include "ui/buttons/ui_highlighter.h"
 #include "ui/screens/screen_base.h"
 
 namespace sandfin {
-
-class TervaneButton;
-
-/// Points a new player at one button of a screen, and switches all the others off meanwhile.
-class ButtonGuide {
- public:
-  void Start(Ref<TervaneButton> button, Ref<SceneObject> hand);
-  void Complete(Ref<SceneObject> hand);
-
- private:
-  std::optional<HighlightRemoveToken> _highlightToken;
-};
 
 /// What the area select and the region map have in common.
 namespace FrontEndScreen {

@@ -2,12 +2,13 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_rect.h"
+#include "engine/text/text.h"
 #include "framework/pools/template_pool.h"
+#include "framework/utility/game_extensions.h"
 #include "game/data/game_data.h"
 #include "game/flow/front_end_manager.h"
 #include "screens/front_end/ui_region_selector.h"
 #include "screens/hud/ui_objective.h"
-#include "screens/widgets/optional_parts.h"
 
 namespace sandfin {
 
@@ -28,9 +29,10 @@ void ScreenOverlayLevelStart::OnRegisterScreen() {
 
 void ScreenOverlayLevelStart::OnShowScreen() {
   ScreenBaseOf::OnShowScreen();
-  SetTextIfSet(_levelText, Format("LEVEL {0}", FrontEndManager::_pDisplayLevel));
+  GameExtensions::SetTextIfChanged(_levelText,
+                                   Format("LEVEL {0}", FrontEndManager::_pDisplayLevel));
   if (const auto& level = FrontEndManager::_pCurrentLevelData) {
-    SetTextIfSet(_molluscBonusText, ToText(level->MolluscBonus));
+    GameExtensions::SetTextIfChanged(_molluscBonusText, ToText(level->MolluscBonus));
   }
   if (_objectivesRoot && _templatePool) ListObjectives();
 }
@@ -51,14 +53,10 @@ void ScreenOverlayLevelStart::OnScreenExitComplete() {
 }
 
 void ScreenOverlayLevelStart::OnBtnPlay() {
-  if (!IsOpen()) return;
-  EndFlow();
-  FrontEndManager::OnPlayButtonPressed();
+  if (TryEndFlow()) FrontEndManager::OnPlayButtonPressed();
 }
 
-void ScreenOverlayLevelStart::OnBtnClose() {
-  if (IsOpen()) EndFlow();
-}
+void ScreenOverlayLevelStart::OnBtnClose() { TryEndFlow(); }
 
 void ScreenOverlayFactoid::Describe(Type<ScreenOverlayFactoid>& type) {
   type.Base<ScreenBase>()
@@ -72,15 +70,13 @@ void ScreenOverlayFactoid::Describe(Type<ScreenOverlayFactoid>& type) {
 void ScreenOverlayFactoid::ConfigureAndShow(std::string title, std::string text,
                                             std::shared_ptr<Sprite> image) {
   if (!_pIsShowing()) ShowPopupOverlay(this);
-  SetTextIfSet(_factoidTitleText, std::move(title));
-  SetTextIfSet(_factoidText, std::move(text));
+  GameExtensions::SetTextIfChanged(_factoidTitleText, std::move(title));
+  GameExtensions::SetTextIfChanged(_factoidText, std::move(text));
   if (_factoidImage) _factoidImage->SetSprite(std::move(image));
   if (_scrollRect) _scrollRect->SetNormalizedPosition({0, 1});
 }
 
-void ScreenOverlayFactoid::OnBtnClose() {
-  if (IsOpen()) EndFlow();
-}
+void ScreenOverlayFactoid::OnBtnClose() { TryEndFlow(); }
 
 void ScreenOverlayEndlessModeLocked::Describe(Type<ScreenOverlayEndlessModeLocked>& type) {
   type.Base<ScreenBase>()
@@ -90,11 +86,9 @@ void ScreenOverlayEndlessModeLocked::Describe(Type<ScreenOverlayEndlessModeLocke
 
 void ScreenOverlayEndlessModeLocked::OnShowScreen() {
   ScreenBaseOf::OnShowScreen();
-  SetTextIfSet(_levelProgressText, RegionProgressText(eMapRegion::REGION_1));
+  GameExtensions::SetTextIfChanged(_levelProgressText, RegionProgressText(eMapRegion::REGION_1));
 }
 
-void ScreenOverlayEndlessModeLocked::OnBtnClose() {
-  if (IsOpen()) EndFlow();
-}
+void ScreenOverlayEndlessModeLocked::OnBtnClose() { TryEndFlow(); }
 
 }  // namespace sandfin

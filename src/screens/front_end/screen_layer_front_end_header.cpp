@@ -63,7 +63,7 @@ void ScreenLayerFrontEndHeader::FadeTitleUnderPopups() {
 }
 
 void ScreenLayerFrontEndHeader::_pTitle(const std::string& title) {
-  if (_titleText) _titleText->SetText(title);
+  GameExtensions::SetTextIfChanged(_titleText, title);
 }
 
 void ScreenLayerFrontEndHeader::OnBtnMolluscs() {
@@ -100,7 +100,7 @@ void ScreenLayerFrontEndHeader::OnTokenArrived() {
 }
 
 void ScreenLayerFrontEndHeader::OnMolluscsValueChanged(int balance) {
-  if (_molluscsText) _molluscsText->SetText(ToText(balance));
+  GameExtensions::SetTextIfChanged(_molluscsText, ToText(balance));
 }
 
 void ScreenLayerFrontEndHeader::PulseMolluscPanel() {

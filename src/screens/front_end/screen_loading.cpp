@@ -4,6 +4,7 @@
 #include "engine/canvas/slider.h"
 #include "engine/text/text.h"
 #include "framework/utility/extensions.h"
+#include "framework/utility/game_extensions.h"
 #include "game/data/game_data.h"
 #include "game/flow/front_end_manager.h"
 #include "game/flow/project_analytics.h"
@@ -36,9 +37,9 @@ void ScreenLoading::OnShowScreen() {
   if (!TervaneDataAssetRegistry::GetDataAsset<GameData>()) return;
 
   if (hasLaunched) ShowNextTip();
-  if (_tipPanel) _tipPanel->SetActive(hasLaunched);
-  if (_photoPanel) _photoPanel->SetActive(hasLaunched);
-  if (_company) _company->SetActive(!hasLaunched);
+  Extensions::SetActiveIfChanged(_tipPanel, hasLaunched);
+  Extensions::SetActiveIfChanged(_photoPanel, hasLaunched);
+  Extensions::SetActiveIfChanged(_company, !hasLaunched);
   if (_loadingBar) {
     _loadingBar->GetTransform().Parent()->Owner().SetActive(hasLaunched);
     _loadingBar->SetValue(0);
@@ -52,7 +53,7 @@ void ScreenLoading::ShowNextTip() {
   const LoadingScreenTips* tip = PlayerProfile::GetLoadingTip();
   if (!tip) return;
   ProjectAnalytics::OnShownLoadingScreenTip(tip->TipNode);
-  if (_tipText) _tipText->SetText(tip->GetText());
+  GameExtensions::SetTextIfChanged(_tipText, tip->GetText());
   if (_sharkImg && tip->SharkImage) _sharkImg->SetSprite(tip->SharkImage);
 }
 

@@ -1,13 +1,13 @@
 #include "screens/front_end/screen_region.h"
 
 #include "engine/animation/animation.h"
+#include "framework/utility/extensions.h"
 #include "game/data/game_data.h"
 #include "game/flow/front_end_manager.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/upgrade_manager.h"
 #include "screens/front_end/ui_region_level.h"
 #include "screens/settings/menu_buttons.h"
-#include "screens/widgets/optional_parts.h"
 #include "screens/widgets/screen_animation.h"
 #include "ui/buttons/tervane_button.h"
 
@@ -62,13 +62,13 @@ void ScreenRegion::OnShowScreen() {
   }
   PlayClipFrom(_mapAnimation, _animationClipName, 1, 0);
   ShowPathOf(_selectedRegion);
-  SetActiveIfSet(_content, false);
+  Extensions::SetActiveIfChanged(_content, false);
   OnUpgraded();
 }
 
 void ScreenRegion::OnFrame() {
   ScreenBaseOf::OnFrame();
-  SetActiveIfSet(_content, !IsMapMoving());
+  Extensions::SetActiveIfChanged(_content, !IsMapMoving());
 }
 
 void ScreenRegion::ShowPathOf(eMapRegion region) {

@@ -4,6 +4,7 @@
 
 #include "game/data/global_defines.h"
 #include "screens/front_end/front_end_screen.h"
+#include "ui/buttons/button_guide.h"
 
 namespace sandfin {
 

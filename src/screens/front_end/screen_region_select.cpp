@@ -9,7 +9,6 @@
 #include "game/profile/upgrade_manager.h"
 #include "screens/front_end/level_overlays.h"
 #include "screens/front_end/ui_region_selector.h"
-#include "screens/widgets/optional_parts.h"
 #include "services/localisation/tervane_localisation.h"
 #include "ui/buttons/tervane_button.h"
 
@@ -45,7 +44,7 @@ void ScreenRegionSelect::OnShowScreen() {
   for (const Ref<UIRegionSelector>& region : _regions) region->Configure();
   if (!std::exchange(_hasPlayedAnimation, true)) _animation->Play();
   ShowButtonsUnlessInIntro();
-  SetActiveIfSet(_endlessModePadlock, !PlayerProfile::IsPindrelModeUnlocked());
+  Extensions::SetActiveIfChanged(_endlessModePadlock, !PlayerProfile::IsPindrelModeUnlocked());
   OnUpgraded();
 }
 
@@ -68,7 +67,7 @@ void ScreenRegionSelect::OnBtnEndlessMode() {
 
 void ScreenRegionSelect::OnBtnDonate() {
   Application::OpenUrl(Localised("Url_Donate_Android"));
-  SetActiveIfSet(_donateNotificationPip, false);
+  Extensions::SetActiveIfChanged(_donateNotificationPip, false);
   ProjectAnalytics::OnDonation(FrontEndManager::_pSelectedRegion);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/front_end/front_end_screen.h"
+#include "ui/buttons/button_guide.h"
 
 namespace sandfin {
 

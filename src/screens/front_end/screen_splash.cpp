@@ -1,5 +1,6 @@
 #include "screens/front_end/screen_splash.h"
 
+#include "framework/utility/extensions.h"
 #include "screens/front_end/screen_loading.h"
 #include "services/audio/tervane_audio.h"
 #include "ui/screens/screen_facade.h"
@@ -32,13 +33,12 @@ Routine ScreenSplash::OfferPlay() {
 }
 
 void ScreenSplash::ShowPlayButton(bool isShown) {
-  if (_playBtn) _playBtn->SetActive(isShown);
-  if (_logosAndCopyright) _logosAndCopyright->SetActive(!isShown);
+  Extensions::SetActiveIfChanged(_playBtn, isShown);
+  Extensions::SetActiveIfChanged(_logosAndCopyright, !isShown);
 }
 
 void ScreenSplash::OnBtnPlay() {
-  if (!IsOpen()) return;
-  EndFlow();
+  if (!TryEndFlow()) return;
   Facades<ScreenFacade>::Instance()->ShowScreen(ScreenLoading::_pInstance());
 }
 

@@ -47,8 +47,6 @@ void ScreenVideoPlayer::OnFrame() {
                                      static_cast<float>(_player->FramesShown())));
 }
 
-void ScreenVideoPlayer::OnBtnClose() {
-  if (IsOpen()) EndFlow();
-}
+void ScreenVideoPlayer::OnBtnClose() { TryEndFlow(); }
 
 }  // namespace sandfin

@@ -3,9 +3,11 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/shine_effect.h"
+#include "engine/text/text.h"
+#include "framework/utility/extensions.h"
+#include "framework/utility/game_extensions.h"
 #include "game/flow/front_end_manager.h"
 #include "game/profile/player_profile.h"
-#include "screens/widgets/optional_parts.h"
 
 namespace sandfin {
 
@@ -46,16 +48,16 @@ void UIRegionLevel::Configure(eMapRegion region, int levelIndex, int displayLeve
 }
 
 void UIRegionLevel::ShowState(int stars) {
-  SetActiveIfSet(_factoidPanel, _isFactoid);
-  SetActiveIfSet(_levelPanel, !_isFactoid);
+  Extensions::SetActiveIfChanged(_factoidPanel, _isFactoid);
+  Extensions::SetActiveIfChanged(_levelPanel, !_isFactoid);
   for (const auto& part : {_locked, _padlockLevel, _padlockFactoid})
-    SetActiveIfSet(part, !_isUnlocked);
-  for (const auto& part : {_unlocked, _starsBg}) SetActiveIfSet(part, _isUnlocked);
-  SetTextIfSet(_levelUnlockedText, ToText(_displayLevel));
-  SetTextIfSet(_levelLockedText, ToText(_displayLevel));
-  for (int i = 0; i < std::ssize(_stars); ++i) SetActiveIfSet(_stars[i], i < stars);
+    Extensions::SetActiveIfChanged(part, !_isUnlocked);
+  for (const auto& part : {_unlocked, _starsBg}) Extensions::SetActiveIfChanged(part, _isUnlocked);
+  GameExtensions::SetTextIfChanged(_levelUnlockedText, ToText(_displayLevel));
+  GameExtensions::SetTextIfChanged(_levelLockedText, ToText(_displayLevel));
+  for (int i = 0; i < std::ssize(_stars); ++i) Extensions::SetActiveIfChanged(_stars[i], i < stars);
   for (const Ref<ShineEffect>& shine : _shineEffects) shine->SetEnabled(_isCurrent);
-  SetActiveIfSet(_pfx, _isCurrent);
+  Extensions::SetActiveIfChanged(_pfx, _isCurrent);
 }
 
 void UIRegionLevel::OnEnable() {

@@ -3,9 +3,10 @@
 #include "engine/animation/tween.h"
 #include "engine/particles/particle_system.h"
 #include "engine/text/text.h"
+#include "framework/utility/extensions.h"
+#include "framework/utility/game_extensions.h"
 #include "game/flow/front_end_manager.h"
 #include "game/profile/player_profile.h"
-#include "screens/widgets/optional_parts.h"
 #include "ui/screens/screen_base.h"
 
 namespace sandfin {
@@ -28,13 +29,13 @@ void UIRegionSelector::Describe(Type<UIRegionSelector>& type) {
 void UIRegionSelector::Configure() {
   _isUnlocked = PlayerProfile::IsRegionUnlocked(_region);
   _isComplete = PlayerProfile::IsRegionComplete(_region);
-  SetActiveIfSet(_baseBlue, !_isUnlocked);
-  SetActiveIfSet(_baseRed, _isUnlocked && !_isComplete);
-  SetActiveIfSet(_baseGreen, _isComplete);
-  SetActiveIfSet(_bubbleLocked, !_isUnlocked);
-  SetActiveIfSet(_bubbleUnlocked, _isUnlocked);
-  SetActiveIfSet(_levelProgressPanel, _isUnlocked);
-  SetTextIfSet(_levelProgressText, RegionProgressText(_region));
+  Extensions::SetActiveIfChanged(_baseBlue, !_isUnlocked);
+  Extensions::SetActiveIfChanged(_baseRed, _isUnlocked && !_isComplete);
+  Extensions::SetActiveIfChanged(_baseGreen, _isComplete);
+  Extensions::SetActiveIfChanged(_bubbleLocked, !_isUnlocked);
+  Extensions::SetActiveIfChanged(_bubbleUnlocked, _isUnlocked);
+  Extensions::SetActiveIfChanged(_levelProgressPanel, _isUnlocked);
+  GameExtensions::SetTextIfChanged(_levelProgressText, RegionProgressText(_region));
 }
 
 void UIRegionSelector::OnEnable() {

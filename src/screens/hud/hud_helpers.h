@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/text/text.h"
 #include "framework/pools/template_pool.h"
 #include "framework/utility/extensions.h"
 #include "framework/utility/game_extensions.h"
 #include "game/flow/front_end_manager.h"
 #include "game/level/game_manager.h"
-#include "screens/widgets/optional_parts.h"
 
 /// What the screens of a level share. A part that content has left out is skipped.
 namespace sandfin::Hud {

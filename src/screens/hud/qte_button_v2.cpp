@@ -29,7 +29,7 @@ bool QteButton_V2::CanLeaveIdle() const {
 }
 
 void QteButton_V2::OnStateStarted(eState state) {
-  if (state == eState::IDLE) SetActiveIfSet(_transMarker, false);
+  if (state == eState::IDLE) Extensions::SetActiveIfChanged(_transMarker, false);
   if (state != eState::INTRO) return;
   AnimationHelper::Fade(_transMarker, eInOrOut::IN, 0.1F);
   AnimationHelper::TweenLocalScale(_transMarker, _markerScale, 0.3F, 4.0F * _markerScale,
@@ -37,8 +37,11 @@ void QteButton_V2::OnStateStarted(eState state) {
 }
 
 void QteButton_V2::OnResult(eQteAccuracy, bool wasPressed) {
-  if (wasPressed) return SetActiveIfSet(_transMarker, false);
-  AnimationHelper::Fade(_transMarker, eInOrOut::OUT, 0.25F);
+  if (wasPressed) {
+    Extensions::SetActiveIfChanged(_transMarker, false);
+  } else {
+    AnimationHelper::Fade(_transMarker, eInOrOut::OUT, 0.25F);
+  }
 }
 
 void QteButton_V2::SetFrameColour(eQteAccuracy accuracy) {

@@ -60,16 +60,16 @@ void QteGauge::SetState(eState state) {
 
 void QteGauge::StartIdle() {
   _hasPressed = false;
-  SetActiveIfSet(_animatorFxSweetSpot, false);
-  SetActiveIfSet(_transResult, false);
-  SetActiveIfSet(_goBackground, false);
+  Extensions::SetActiveIfChanged(_animatorFxSweetSpot, false);
+  Extensions::SetActiveIfChanged(_transResult, false);
+  Extensions::SetActiveIfChanged(_goBackground, false);
   ClearPauses();
 }
 
 void QteGauge::StartIntro() {
   ShowSweep(0);
   SetFrameColour(eQteAccuracy::FAIL);
-  SetActiveIfSet(_transResult, false);
+  Extensions::SetActiveIfChanged(_transResult, false);
   if (_pauseOnStart) _isPaused = true;
   AnimationHelper::Fade(_goBackground, eInOrOut::IN, kFadeSeconds);
 }
@@ -103,7 +103,7 @@ void QteGauge::ShowResult(eQteAccuracy accuracy) {
   const bool isMiss = accuracy == eQteAccuracy::FAIL;
   const char* hitKey = accuracy == eQteAccuracy::PERFECT ? "QTE_PERFECT" : "QTE_GREAT";
   for (const Ref<Text>& text : _txtResult) {
-    SetTextIfSet(text, Localised(isMiss ? LowestGradeKey() : hitKey));
+    GameExtensions::SetTextIfChanged(text, Localised(isMiss ? LowestGradeKey() : hitKey));
   }
 
   AnimationHelper::Fade(_transResult, eInOrOut::IN, kFadeSeconds);
@@ -111,7 +111,7 @@ void QteGauge::ShowResult(eQteAccuracy accuracy) {
                                    {.easeType = Easing::EaseType::EaseOutElastic});
   AnimationHelper::Fade(_transResult, eInOrOut::OUT, 0.5F, {.delay = 1});
 
-  SetActiveIfSet(_animatorFxSweetSpot, true);
+  Extensions::SetActiveIfChanged(_animatorFxSweetSpot, true);
   if (_animatorFxSweetSpot) _animatorFxSweetSpot->SetTrigger("Play");
   if (_imgFxSweetSpot) {
     _imgFxSweetSpot->color = isMiss ? _fxSweetSpotTintColor_Ok : _fxSweetSpotTintColor_Great;

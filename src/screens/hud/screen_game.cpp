@@ -56,14 +56,15 @@ void ScreenGame::OnNewScreensRegistered() {
 
 void ScreenGame::OnShowScreen() {
   ScreenBase::OnShowScreen();
-  SetActiveIfSet(_levelTimePanel, HasClock());
-  SetActiveIfSet(_objectivesBtn, Hud::IsCampaign());
+  Extensions::SetActiveIfChanged(_levelTimePanel, HasClock());
+  Extensions::SetActiveIfChanged(_objectivesBtn, Hud::IsCampaign());
   ShowClockAndCombo();
   PlayerProfile::_OnSwitchControls.Subscribe(this, &ScreenGame::OnSwitchControls);
   OnSwitchControls(PlayerProfile::IsUsingLeftHandControls());
 
   if (!GameManager::_pIsFtueLevel()) return AddLayer(ScreenLayerGameSpeedBoost::_pInstance());
-  for (const Ref<SceneObject>& element : _elementsToHideFtue) SetActiveIfSet(element, false);
+  for (const Ref<SceneObject>& element : _elementsToHideFtue)
+    Extensions::SetActiveIfChanged(element, false);
   RemoveLayer(ScreenLayerGameSpeedBoost::_pInstance());
 }
 
@@ -71,10 +72,11 @@ void ScreenGame::OnExitScreen() {
   ScreenBase::OnExitScreen();
   RemoveLayer(ScreenLayerGameFtueControls::_pInstance());
   _tokenSequences.KillAll(_collectionTokenPool);
-  SetActiveIfSet(_scoreComboBar, false);
+  Extensions::SetActiveIfChanged(_scoreComboBar, false);
   PlayerProfile::_OnSwitchControls.Unsubscribe(this);
   if (!GameManager::_pIsFtueLevel()) return;
-  for (const Ref<SceneObject>& element : _elementsToHideFtue) SetActiveIfSet(element, true);
+  for (const Ref<SceneObject>& element : _elementsToHideFtue)
+    Extensions::SetActiveIfChanged(element, true);
 }
 
 void ScreenGame::OnFrame() {
@@ -85,11 +87,13 @@ void ScreenGame::OnFrame() {
 void ScreenGame::ShowClockAndCombo() {
   const Ref<GameManager> game = Hud::Game();
   if (!game) return;
-  if (HasClock()) SetTextIfSet(_levelTimeText, game->GetLevelTimeFormatted());
+  if (HasClock()) GameExtensions::SetTextIfChanged(_levelTimeText, game->GetLevelTimeFormatted());
 
-  SetActiveIfSet(_scoreComboBar, Hud::IsEndless() && game->_pPindrelScoreMultiplier() > 1);
+  Extensions::SetActiveIfChanged(_scoreComboBar,
+                                 Hud::IsEndless() && game->_pPindrelScoreMultiplier() > 1);
   if (!Hud::IsEndless()) return;
-  SetTextIfSet(_scoreComboText, Format("{0}x", game->_pPindrelScoreMultiplier()));
+  GameExtensions::SetTextIfChanged(_scoreComboText,
+                                   Format("{0}x", game->_pPindrelScoreMultiplier()));
   if (_scoreComboBarFill) _scoreComboBarFill->SetValue(game->_pComboBarFill());
 }
 

@@ -21,7 +21,7 @@ float Zoom() {
 
 void ShowPips(const std::vector<Ref<SceneObject>>& pips, std::array<bool, 3> areShown) {
   for (std::size_t i = 0; i < std::min(pips.size(), areShown.size()); ++i) {
-    SetActiveIfSet(pips[i], areShown[i]);
+    Extensions::SetActiveIfChanged(pips[i], areShown[i]);
   }
 }
 
@@ -47,7 +47,7 @@ void ScreenLayerGameMiniMap::OnRegisterScreen() {
 
 void ScreenLayerGameMiniMap::OnShowScreen() {
   ScreenBase::OnShowScreen();
-  SetActiveIfSet(_stagePanel, Hud::IsCampaign() && !GameManager::_pIsFtueLevel());
+  Extensions::SetActiveIfChanged(_stagePanel, Hud::IsCampaign() && !GameManager::_pIsFtueLevel());
   const int stages = Hud::Game() ? Hud::Game()->_pNumStages() : 0;
   ShowPips(_stagePips, {stages > 1, stages > 2, stages > 1});
 }
@@ -74,7 +74,7 @@ void ScreenLayerGameMiniMap::PlaceBlips(Vec3 shark) {
   const float radius = _miniMapBg->Size().x / 2;
   for (std::size_t i = 0; i < _blips.size(); ++i) {
     const Ref<Transform> target = i < _targetTrans.size() ? _targetTrans[i] : nullptr;
-    SetActiveIfSet(_blips[i], static_cast<bool>(target));
+    Extensions::SetActiveIfChanged(_blips[i], static_cast<bool>(target));
     if (!target || !_blips[i]) continue;
 
     const Vec3 away = (target->Position() - shark) / zoom;

@@ -28,7 +28,7 @@ void ScreenLayerGameMolluscs::OnRegisterScreen() {
     _canvasSortingLayer = _pCanvas()->SortingLayer();
     _canvasSortingOrder = _pCanvas()->SortingOrder();
   }
-  SetActiveIfSet(_ftueHand, false);
+  Extensions::SetActiveIfChanged(_ftueHand, false);
 }
 
 void ScreenLayerGameMolluscs::OnShowScreen() {
@@ -42,11 +42,11 @@ void ScreenLayerGameMolluscs::OnShowScreen() {
 void ScreenLayerGameMolluscs::OnExitScreen() {
   ScreenBase::OnExitScreen();
   PlayerProfile::_OnMolluscsValueChanged.Unsubscribe(this);
-  SetActiveIfSet(_ftueHand, false);
+  Extensions::SetActiveIfChanged(_ftueHand, false);
 }
 
 void ScreenLayerGameMolluscs::OnMolluscGained(Vec3 fromPos) {
-  SetActiveIfSet(_molluscsPanel, true);
+  Extensions::SetActiveIfChanged(_molluscsPanel, true);
   const Ref<ScreenLayerEffects> effects = ScreenLayerEffects::_pInstance();
   if (!effects || !_molluscRect) return;
   effects->OnMolluscGained(fromPos, _molluscRect->Position(), /*isFromWorldPos=*/true,
@@ -57,7 +57,8 @@ void ScreenLayerGameMolluscs::OnMolluscGained(Vec3 fromPos) {
 }
 
 void ScreenLayerGameMolluscs::UpdateMolluscAmountText() {
-  SetTextIfSet(_molluscsText, Format("{0}", PlayerProfile::GetMolluscsAmount()));
+  GameExtensions::SetTextIfChanged(_molluscsText,
+                                   Format("{0}", PlayerProfile::GetMolluscsAmount()));
 }
 
 void ScreenLayerGameMolluscs::PulseMolluscPanel() { PulseCounter(_molluscRect, _molluscRectScale); }
@@ -70,19 +71,6 @@ void ScreenLayerGameMolluscs::HighlightPanel(int layerId, int sortOrder) {
   if (!_pCanvas()) return;
   _pCanvas()->SetSortingLayer(layerId);
   _pCanvas()->SetSortingOrder(sortOrder);
-}
-
-void ScreenLayerGameMolluscs::OnFtueStart() {
-  SetActiveIfSet(_ftueHand, true);
-  if (!_btn) return;
-  TervaneButtonExtensions::DisableOthers(_btn);
-  _highlightToken = UIExtensions::Highlight(_btn);
-}
-
-void ScreenLayerGameMolluscs::OnFtueEnd() {
-  SetActiveIfSet(_ftueHand, false);
-  if (_highlightToken) _highlightToken->Remove();
-  _highlightToken.reset();
 }
 
 }  // namespace sandfin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/buttons/ui_highlighter.h"
+#include "ui/buttons/button_guide.h"
 #include "ui/screens/screen_base.h"
 
 namespace sandfin {
@@ -24,8 +24,8 @@ class ScreenLayerGameMolluscs : public ScreenBaseOf<ScreenLayerGameMolluscs> {
   void UnhighlightPanel() { HighlightPanel(_canvasSortingLayer, _canvasSortingOrder); }
 
   /// Points at the button and switches all others off, until `TervaneButton::RestoreAll`.
-  void OnFtueStart();
-  void OnFtueEnd();
+  void OnFtueStart() { _guide.Start(_btn, _ftueHand); }
+  void OnFtueEnd() { _guide.Stop(_ftueHand); }
 
  private:
   void OnRegisterScreen() override;
@@ -42,7 +42,7 @@ class ScreenLayerGameMolluscs : public ScreenBaseOf<ScreenLayerGameMolluscs> {
   Vec3 _molluscRectScale{1};
   int _canvasSortingLayer = 0;
   int _canvasSortingOrder = 0;
-  std::optional<HighlightRemoveToken> _highlightToken;
+  ButtonGuide _guide;
 };
 
 }  // namespace sandfin

@@ -38,12 +38,12 @@ void ScreenLayerGameSpeedBoost::OnRegisterScreen() {
   ScreenBaseOf::OnRegisterScreen();
   Hud::FillPool(_tokenPool);
   PulseButtonForBreakableBoost(false);
-  SetActiveIfSet(_ftueHand, false);
+  Extensions::SetActiveIfChanged(_ftueHand, false);
 }
 
 void ScreenLayerGameSpeedBoost::OnShowScreen() {
   ScreenBase::OnShowScreen();
-  SetActiveIfSet(_ftueHand, false);
+  Extensions::SetActiveIfChanged(_ftueHand, false);
   PlayerProfile::_OnSwitchControls.Subscribe(this, &ScreenLayerGameSpeedBoost::OnSwitchControls);
   OnSwitchControls(PlayerProfile::IsUsingLeftHandControls());
   PulseButtonForBreakableBoost(false);
@@ -62,8 +62,8 @@ void ScreenLayerGameSpeedBoost::OnFrame() {
   if (!Hud::Game() || !shark) return;
 
   const bool isUsable = Hud::Game()->CanUseSpeedBoost();
-  SetActiveIfSet(_arrowActive, isUsable);
-  SetActiveIfSet(_arrowDeactive, !isUsable);
+  Extensions::SetActiveIfChanged(_arrowActive, isUsable);
+  Extensions::SetActiveIfChanged(_arrowDeactive, !isUsable);
   if (_btn) _btn->SetEnabled(isUsable);
   ShowPanel(!shark->_pIsOnHook());
 
@@ -120,6 +120,8 @@ void ScreenLayerGameSpeedBoost::OnSwitchControls(bool isLeftControls) {
                          isLeftControls ? _leftHandPosition : _rightHandPosition);
 }
 
-void ScreenLayerGameSpeedBoost::ShowPanel(bool isShown) { SetActiveIfSet(_btnPanelRect, isShown); }
+void ScreenLayerGameSpeedBoost::ShowPanel(bool isShown) {
+  Extensions::SetActiveIfChanged(_btnPanelRect, isShown);
+}
 
 }  // namespace sandfin

@@ -42,7 +42,8 @@ void ScreenLayerJoystick::OnExitScreen() {
 void ScreenLayerJoystick::OnFrame() {
   ScreenBase::OnFrame();
   if (!Hud::Game()) return;
-  SetActiveIfSet(_attackBtn, GameManager::_pHasPreyInRange && !Hud::IsTutorialTipShowing());
+  Extensions::SetActiveIfChanged(_attackBtn,
+                                 GameManager::_pHasPreyInRange && !Hud::IsTutorialTipShowing());
 }
 
 void ScreenLayerJoystick::EnableJoystick(bool isEnabled) {
@@ -56,7 +57,9 @@ Routine ScreenLayerJoystick::ReleaseNextFrame() {
       _joystickRect->Owner(), [this](IPointerUpHandler& each) { each.OnPointerUp(_eventData); });
 }
 
-void ScreenLayerJoystick::ShowFtueHand(bool isShow) { SetActiveIfSet(_ftueHandBtn, isShow); }
+void ScreenLayerJoystick::ShowFtueHand(bool isShow) {
+  Extensions::SetActiveIfChanged(_ftueHandBtn, isShow);
+}
 
 void ScreenLayerJoystick::OnBtnAttackPointerDown() { GameManager::OnAttackBtnPressed(); }
 
@@ -112,7 +115,7 @@ void ScreenLayerJoystick::AttachAttackButton() {
 }
 
 void ScreenLayerJoystick::HideAttackButton() {
-  SetActiveIfSet(_attackBtn, false);
+  Extensions::SetActiveIfChanged(_attackBtn, false);
   ShowFtueHand(false);
 }
 

@@ -13,8 +13,9 @@ void ScreenLayerGameLevel::Describe(Type<ScreenLayerGameLevel>& type) {
 
 void ScreenLayerGameLevel::OnShowScreen() {
   ScreenBase::OnShowScreen();
-  SetTextIfSet(_levelNumText, Format("{0}", FrontEndManager::_pSelectedLevelIndex + 1));
-  SetActiveIfSet(_badge, !Hud::IsEndless() && !GameManager::_pIsFtueLevel());
+  GameExtensions::SetTextIfChanged(_levelNumText,
+                                   Format("{0}", FrontEndManager::_pSelectedLevelIndex + 1));
+  Extensions::SetActiveIfChanged(_badge, !Hud::IsEndless() && !GameManager::_pIsFtueLevel());
 }
 
 void ScreenLayerGameHealthBar::Describe(Type<ScreenLayerGameHealthBar>& type) {

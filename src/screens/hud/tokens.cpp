@@ -64,6 +64,8 @@ void UILetterMover::Describe(Type<UILetterMover>& type) {
   type.Field("_text", &UILetterMover::_text);
 }
 
-void UILetterMover::Configure(const std::string& text) { SetTextIfSet(_text, text); }
+void UILetterMover::Configure(const std::string& text) {
+  GameExtensions::SetTextIfChanged(_text, text);
+}
 
 }  // namespace sandfin

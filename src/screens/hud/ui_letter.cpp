@@ -37,7 +37,7 @@ Ref<UILetter> UILetter::TakeFirst(Row& tiles, char32_t letter) {
 
 void UILetter::Configure(char32_t letter) {
   _pLetter = letter;
-  SetTextIfSet(_text, EncodeUtf8({&letter, 1}));
+  GameExtensions::SetTextIfChanged(_text, EncodeUtf8({&letter, 1}));
   ShowCollected(false);
 }
 
@@ -48,7 +48,7 @@ void UILetter::OnCollected() {
 
 void UILetter::ShowCollected(bool isCollected) {
   if (_text) _text->color = isCollected ? _colourCollected : _colourUncollected;
-  SetActiveIfSet(_collectedFace, isCollected);
+  Extensions::SetActiveIfChanged(_collectedFace, isCollected);
 }
 
 }  // namespace sandfin

@@ -45,26 +45,27 @@ void UIObjective::ListLevelObjectives(Ref<TemplatePool> pool, Ref<RectTransform>
 
 void UIObjective::Configure(const LevelObjective& objective, bool showProgress) {
   if (const ObjectiveTextData* data = GameData::Current().GetObjectiveTextData(objective.Type)) {
-    SetTextIfSet(_objectiveText, ReplaceAll(data->GetText(), "{X}", Subject(objective)));
+    GameExtensions::SetTextIfChanged(_objectiveText,
+                                     ReplaceAll(data->GetText(), "{X}", Subject(objective)));
   }
   const auto iconIndex = static_cast<std::size_t>(objective.Type);
   if (_icon && iconIndex < _icons.size()) _icon->SetSprite(_icons[iconIndex]);
 
   const bool isCounted =
       objective.Type != eLevelObjectiveType::DISCOVER_AREA && objective.Value > 1;
-  SetActiveIfSet(_progressPanel, showProgress && isCounted);
+  Extensions::SetActiveIfChanged(_progressPanel, showProgress && isCounted);
   const int progress = Hud::Game() ? Hud::Game()->GetObjectiveProgress(objective.Type) : 0;
-  SetTextIfSet(_progressText, Format("{0}/{1}", progress, objective.Value));
+  GameExtensions::SetTextIfChanged(_progressText, Format("{0}/{1}", progress, objective.Value));
 }
 
 void UIObjective::MarkComplete(bool isComplete) {
-  SetActiveIfSet(_completeTick, isComplete);
-  SetActiveIfSet(_uncompleteCross, !isComplete && IsLevelOver());
+  Extensions::SetActiveIfChanged(_completeTick, isComplete);
+  Extensions::SetActiveIfChanged(_uncompleteCross, !isComplete && IsLevelOver());
 }
 
 void UIObjective::OnAllocatedFromPool() {
-  SetActiveIfSet(_completeTick, false);
-  SetActiveIfSet(_uncompleteCross, false);
+  Extensions::SetActiveIfChanged(_completeTick, false);
+  Extensions::SetActiveIfChanged(_uncompleteCross, false);
 }
 
 void UIObjectiveCollectLetters::Describe(Type<UIObjectiveCollectLetters>& type) {
@@ -85,8 +86,8 @@ void UIObjectiveCollectLetters::OnEnable() {
     if (const auto tile = UILetter::TakeFirst(_availableUILetters, letter)) tile->OnCollected();
   }
   const bool isComplete = game && game->IsAllLettersCollected();
-  SetActiveIfSet(_completeTick, isComplete);
-  SetActiveIfSet(_completeCross, !isComplete && IsLevelOver());
+  Extensions::SetActiveIfChanged(_completeTick, isComplete);
+  Extensions::SetActiveIfChanged(_completeCross, !isComplete && IsLevelOver());
 }
 
 void UIObjectiveCollectLetters::OnDisable() {

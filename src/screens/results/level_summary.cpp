@@ -12,19 +12,20 @@ void LevelSummary::InitialiseSummary() {
 }
 
 void LevelSummary::ShowSummary() {
-  SetTextIfSet(_levelText, Hud::IsEndless() ? Localised("UItext_Endless")
-                                            : Format("Level {0}", FrontEndManager::_pDisplayLevel));
+  GameExtensions::SetTextIfChanged(
+      _levelText, Hud::IsEndless() ? Localised("UItext_Endless")
+                                   : Format("Level {0}", FrontEndManager::_pDisplayLevel));
   UIObjective::ListLevelObjectives(_templatePool, _objectivesRoot);
 }
 
 void LevelSummary::ClearSummary() {
   Hud::ReturnAll(_templatePool);
-  for (const Ref<SceneObject>& star : _stars) SetActiveIfSet(star, false);
+  for (const Ref<SceneObject>& star : _stars) Extensions::SetActiveIfChanged(star, false);
 }
 
 bool LevelSummary::RevealStar(int index) {
   const bool isEarned = Hud::Game() && index < Hud::Game()->_pStarRating();
-  SetActiveIfSet(_stars[index], isEarned);
+  Extensions::SetActiveIfChanged(_stars[index], isEarned);
   return isEarned;
 }
 

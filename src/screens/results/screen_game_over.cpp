@@ -62,21 +62,21 @@ Routine ScreenGameOver::RevealStars() {
 void ScreenGameOver::ShowPanels() {
   const bool isCampaign = Hud::IsCampaign();
   const bool isTimeUp = GameManager::_pIsTimedLevel && Hud::Game() && Hud::Game()->_pIsOutOfTime();
-  SetActiveIfSet(_revivePanel, isCampaign && !isTimeUp);
-  SetActiveIfSet(_retryPanel, Hud::IsEndless() || (isCampaign && isTimeUp));
-  SetActiveIfSet(_qaBtn, PlayerProfile::_pCanUseQARevive());
-  SetActiveIfSet(_reviveText, PlayerProfile::_pCanUseQARevive());
-  SetActiveIfSet(_starsPanel, isCampaign);
-  SetActiveIfSet(_lettersObjectivePanel, isCampaign);
-  SetActiveIfSet(_failed, isCampaign);
-  SetActiveIfSet(_pindrelPanel, Hud::IsEndless());
+  Extensions::SetActiveIfChanged(_revivePanel, isCampaign && !isTimeUp);
+  Extensions::SetActiveIfChanged(_retryPanel, Hud::IsEndless() || (isCampaign && isTimeUp));
+  Extensions::SetActiveIfChanged(_qaBtn, PlayerProfile::_pCanUseQARevive());
+  Extensions::SetActiveIfChanged(_reviveText, PlayerProfile::_pCanUseQARevive());
+  Extensions::SetActiveIfChanged(_starsPanel, isCampaign);
+  Extensions::SetActiveIfChanged(_lettersObjectivePanel, isCampaign);
+  Extensions::SetActiveIfChanged(_failed, isCampaign);
+  Extensions::SetActiveIfChanged(_pindrelPanel, Hud::IsEndless());
 }
 
 void ScreenGameOver::ShowScores() {
-  SetTextIfSet(_pindrelScoreText,
-               Format("{0}: {1}", Localised("UItext_Score"), Hud::Game()->_pPindrelScore()));
-  SetTextIfSet(_pindrelBestText,
-               Format("{0}: {1}", Localised("UItext_Best"), PlayerProfile::GetPindrelBestScore()));
+  GameExtensions::SetTextIfChanged(_pindrelScoreText, Format("{0}: {1}", Localised("UItext_Score"),
+                                                             Hud::Game()->_pPindrelScore()));
+  GameExtensions::SetTextIfChanged(_pindrelBestText, Format("{0}: {1}", Localised("UItext_Best"),
+                                                            PlayerProfile::GetPindrelBestScore()));
 }
 
 void ScreenGameOver::OnBtnWatchAd() {

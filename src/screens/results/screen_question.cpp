@@ -25,14 +25,14 @@ void ScreenQuestion::Describe(Type<ScreenQuestion>& type) {
 void ScreenQuestion::OnShowScreen() {
   ScreenBase::OnShowScreen();
   _hasChosenAnswer = false;
-  SetActiveIfSet(_tick, false);
-  SetActiveIfSet(_cross, false);
+  Extensions::SetActiveIfChanged(_tick, false);
+  Extensions::SetActiveIfChanged(_cross, false);
   _questionData = GameData::Current().GetRandomQuestion();
   if (!_questionData) return;
 
-  SetTextIfSet(_questionText, _questionData->GetQuestionText());
-  SetTextIfSet(_correctAnswerText, _questionData->GetCorrectAnswerText());
-  SetTextIfSet(_incorrectAnswerText, _questionData->GetWrongAnswerText());
+  GameExtensions::SetTextIfChanged(_questionText, _questionData->GetQuestionText());
+  GameExtensions::SetTextIfChanged(_correctAnswerText, _questionData->GetCorrectAnswerText());
+  GameExtensions::SetTextIfChanged(_incorrectAnswerText, _questionData->GetWrongAnswerText());
   if (_btnCorrectRect) {
     const int last = _btnCorrectRect->Parent()->ChildCount() - 1;
     _btnCorrectRect->SetSiblingIndex(Random().Value() < 0.5F ? last : 0);
@@ -44,7 +44,7 @@ void ScreenQuestion::OnShowScreen() {
 
 Routine ScreenQuestion::Answer(bool isCorrect) {
   if (std::exchange(_hasChosenAnswer, true)) co_return;
-  SetActiveIfSet(isCorrect ? _tick : _cross, true);
+  Extensions::SetActiveIfChanged(isCorrect ? _tick : _cross, true);
   TervaneAudio::PlaySFX(isCorrect ? "CORRECT_ANSWER" : "WRONG_ANSWER");
   if (isCorrect) PlayerProfile::OnUseQARevive();
   co_await Delay(0.5F, Clock::Real);

@@ -1,12 +1,12 @@
 #include "screens/settings/menu_buttons.h"
 
 #include "engine/animation/tween.h"
+#include "framework/utility/extensions.h"
 #include "game/level/game_manager.h"
 #include "game/profile/player_profile.h"
 #include "screens/collection/screen_overlay_fish.h"
 #include "screens/settings/screen_overlay_settings.h"
 #include "screens/shop/screen_overlay_shop.h"
-#include "screens/widgets/optional_parts.h"
 
 namespace sandfin {
 
@@ -34,7 +34,7 @@ void BtnFishCollection::OnPressed() {
 }
 
 void BtnFishCollection::OnFrame() {
-  SetActiveIfSet(_notificationPip, PlayerProfile::IsAnyFishClaimable());
+  Extensions::SetActiveIfChanged(_notificationPip, PlayerProfile::IsAnyFishClaimable());
 }
 
 void BtnBack::Describe(Type<BtnBack>& type) { type.Handler("OnPressed", &BtnBack::OnPressed); }

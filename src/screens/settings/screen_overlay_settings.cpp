@@ -4,9 +4,10 @@
 #include "engine/canvas/slider.h"
 #include "engine/platform/application.h"
 #include "engine/text/text.h"
+#include "framework/utility/extensions.h"
+#include "framework/utility/game_extensions.h"
 #include "game/level/game_manager.h"
 #include "game/profile/player_profile.h"
-#include "screens/widgets/optional_parts.h"
 #include "services/audio/tervane_audio.h"
 #include "services/localisation/tervane_localisation.h"
 
@@ -36,7 +37,7 @@ void ScreenOverlaySettings::Describe(Type<ScreenOverlaySettings>& type) {
 
 void ScreenOverlaySettings::OnRegisterScreen() {
   PausingOverlay::OnRegisterScreen();
-  SetTextIfSet(_versionText, "V." + Application::Version());
+  GameExtensions::SetTextIfChanged(_versionText, "V." + Application::Version());
 }
 
 void ScreenOverlaySettings::OnShowScreen() {
@@ -46,7 +47,7 @@ void ScreenOverlaySettings::OnShowScreen() {
   if (_musicVolumeSlider) _musicVolumeSlider->SetValue(TervaneAudio::GetVolume(Channel::MASTER));
   if (_sfxVolumeSlider) _sfxVolumeSlider->SetValue(TervaneAudio::GetVolume(Channel::SFX));
   ShowHand();
-  SetActiveIfSet(_btnQuit, GameManager::_pExists());
+  Extensions::SetActiveIfChanged(_btnQuit, GameManager::_pExists());
 }
 
 void ScreenOverlaySettings::OnExitScreen() {

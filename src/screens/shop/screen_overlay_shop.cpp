@@ -4,11 +4,11 @@
 #include "engine/canvas/scroll_rect.h"
 #include "engine/platform/input.h"
 #include "framework/save/tervane_save_data.h"
+#include "framework/utility/extensions.h"
 #include "screens/front_end/screen_layer_front_end_header.h"
 #include "screens/hud/screen_layer_game_molluscs.h"
 #include "screens/shop/scroll_snap.h"
 #include "screens/shop/ui_shop_item.h"
-#include "screens/widgets/optional_parts.h"
 
 namespace sandfin {
 namespace {
@@ -49,7 +49,7 @@ void ScreenOverlayShop::OnShowScreen() {
   if (ScreenLayerFrontEndHeader::IsInstanceShowing()) {
     ScreenLayerFrontEndHeader::_pInstance()->HighlightMolluscsPanel(layer, above);
   }
-  SetActiveIfSet(_ftueHand, !std::exchange(_hasShownFtue, true));
+  Extensions::SetActiveIfChanged(_ftueHand, !std::exchange(_hasShownFtue, true));
 }
 
 void ScreenOverlayShop::OnExitScreen() {
@@ -69,7 +69,7 @@ void ScreenOverlayShop::OnFrame() {
     _headerScrollRect->SetNormalizedPosition({_mainScrollRect->NormalizedPosition().x, 0});
   }
   if (_scrollSnap) MarkPage(_scrollSnap->_pSelectedItemIndex());
-  if (Input::WasPointerPressed()) SetActiveIfSet(_ftueHand, false);
+  if (Input::WasPointerPressed()) Extensions::SetActiveIfChanged(_ftueHand, false);
 }
 
 void ScreenOverlayShop::MarkPage(int selectedPage) {
@@ -85,7 +85,7 @@ void ScreenOverlayShop::MarkPage(int selectedPage) {
     transform.SetLocalScale(Lerp(transform.LocalScale(), scale, step));
   }
   for (int page = 0; const Ref<SceneObject>& marker : _pageSelectedMarkers) {
-    SetActiveIfSet(marker, page++ == selectedPage);
+    Extensions::SetActiveIfChanged(marker, page++ == selectedPage);
   }
 }
 

@@ -5,10 +5,11 @@
 #include "engine/canvas/image.h"
 #include "engine/effects/feedback_player.h"
 #include "engine/text/text.h"
+#include "framework/utility/extensions.h"
+#include "framework/utility/game_extensions.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/upgrade_manager.h"
 #include "screens/shop/upgrade_popups.h"
-#include "screens/widgets/optional_parts.h"
 #include "services/audio/tervane_audio.h"
 
 namespace sandfin {
@@ -55,19 +56,19 @@ void ScreenOverlayUpgrades::Describe(Type<ScreenOverlayUpgrades>& type) {
 void ScreenOverlayUpgrades::OnShowScreen() {
   PausingOverlay::OnShowScreen();
   ShowList(true);
-  SetActiveIfSet(_speedBoostPopupRect, false);
+  Extensions::SetActiveIfChanged(_speedBoostPopupRect, false);
   Refresh();
 }
 
 void ScreenOverlayUpgrades::ShowList(bool isListShown) {
-  SetActiveIfSet(_upgradeSelectPanel, isListShown);
-  SetActiveIfSet(_upgradePanel, !isListShown);
+  Extensions::SetActiveIfChanged(_upgradeSelectPanel, isListShown);
+  Extensions::SetActiveIfChanged(_upgradePanel, !isListShown);
 }
 
 void ScreenOverlayUpgrades::OnUpgradeSelected(eUpgradeType type) {
   _upgradeType = type;
   ShowList(false);
-  SetTextIfSet(_upgradeTypeText, UpgradeManager::GetNameText(type));
+  GameExtensions::SetTextIfChanged(_upgradeTypeText, UpgradeManager::GetNameText(type));
   if (_upgradeTypeImage) _upgradeTypeImage->SetSprite(UpgradeManager::GetUpgradeIcon(type));
   if (_speedBoostPopupBtn) _speedBoostPopupBtn->SetEnabled(IsSpeed());
   Refresh();
@@ -78,7 +79,7 @@ int ScreenOverlayUpgrades::OwnedLevel() const {
 }
 
 void ScreenOverlayUpgrades::Refresh() {
-  SetTextIfSet(_molluscsText, ToText(PlayerProfile::GetMolluscsAmount()));
+  GameExtensions::SetTextIfChanged(_molluscsText, ToText(PlayerProfile::GetMolluscsAmount()));
   if (!_upgradePanel || !_upgradePanel->IsActiveSelf()) return;
   RefreshPrice();
   RefreshLevels();
@@ -89,8 +90,8 @@ void ScreenOverlayUpgrades::RefreshPrice() {
   _upgradeCost = UpgradeManager::GetUpgradeCost(_upgradeType);
   _canUpgrade = PlayerProfile::GetMolluscsAmount() >= _upgradeCost;
 
-  SetTextIfSet(_upgradeCostText, ToText(_upgradeCost));
-  SetActiveIfSet(_maxLevelPanel, _isMaxLevel);
+  GameExtensions::SetTextIfChanged(_upgradeCostText, ToText(_upgradeCost));
+  Extensions::SetActiveIfChanged(_maxLevelPanel, _isMaxLevel);
   if (_costCanvasGroup) _costCanvasGroup->alpha = _canUpgrade ? 1 : kDimmed;
   if (_upgradeBtn) _upgradeBtn->SetInteractable(!_isMaxLevel && _canUpgrade);
 }
@@ -101,8 +102,8 @@ void ScreenOverlayUpgrades::RefreshLevels() {
     const auto last = static_cast<int>(_progressSprites.size()) - 1;
     _statsProgressImg->SetSprite(_progressSprites[std::min(owned, last)]);
   }
-  SetActiveIfSet(_levelThreeHighlight, IsSpeed());
-  SetActiveIfSet(_levelThreePip, IsSpeed() && owned < kEnhancedBoostLevel);
+  Extensions::SetActiveIfChanged(_levelThreeHighlight, IsSpeed());
+  Extensions::SetActiveIfChanged(_levelThreePip, IsSpeed() && owned < kEnhancedBoostLevel);
 
   const UpgradeData* data = UpgradeManager::GetUpgradeData(_upgradeType);
   if (!data) return;
@@ -138,8 +139,8 @@ void ScreenOverlayUpgrades::OnBtnInfo() { ShowInfo(_upgradeType); }
 void ScreenOverlayUpgrades::OnBtnSpeedBoostPopup() {
   if (!_speedBoostPopupRect) return;
   if (_speedBoostPopupBtn) _speedBoostPopupBtn->GetTransform().SetParent(_speedBoostPopupRect);
-  SetActiveIfSet(_speedBoostPopupRect, true);
-  SetActiveIfSet(_levelThreePip, false);
+  Extensions::SetActiveIfChanged(_speedBoostPopupRect, true);
+  Extensions::SetActiveIfChanged(_levelThreePip, false);
 }
 
 void ScreenOverlayUpgrades::OnBtnCloseSpeedBoostPopup() {
@@ -148,7 +149,7 @@ void ScreenOverlayUpgrades::OnBtnCloseSpeedBoostPopup() {
     if (_speedBoostPopupBtn) _speedBoostPopupBtn->GetTransform().SetParent(_currentStatsRect);
     if (_levelThreeHighlight) _levelThreeHighlight->GetTransform().SetParent(_currentStatsRect);
   }
-  SetActiveIfSet(_speedBoostPopupRect, false);
+  Extensions::SetActiveIfChanged(_speedBoostPopupRect, false);
   Refresh();
 }
 
@@ -161,13 +162,14 @@ void UIUpgradeSelectSlot::Describe(Type<UIUpgradeSelectSlot>& type) {
 }
 
 void UIUpgradeSelectSlot::OnEnable() {
-  SetActiveIfSet(_maxed, UpgradeManager::IsMaxLevel(_upgradeType));
-  SetActiveIfSet(_notificationPip, UpgradeManager::IsUpgradeAvailable(_upgradeType));
+  Extensions::SetActiveIfChanged(_maxed, UpgradeManager::IsMaxLevel(_upgradeType));
+  Extensions::SetActiveIfChanged(_notificationPip,
+                                 UpgradeManager::IsUpgradeAvailable(_upgradeType));
 }
 
 void UIUpgradeSelectSlot::OnPressed() {
   ScreenOverlayUpgrades::_pInstance()->OnUpgradeSelected(_upgradeType);
-  SetActiveIfSet(_notificationPip, false);
+  Extensions::SetActiveIfChanged(_notificationPip, false);
 }
 
 void UIUpgradeSelectSlot::OnInfoBtnPressed() { ShowInfo(_upgradeType); }

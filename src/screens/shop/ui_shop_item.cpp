@@ -2,10 +2,11 @@
 
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
+#include "framework/utility/extensions.h"
+#include "framework/utility/game_extensions.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/project_purchases.h"
 #include "screens/hud/screen_layer_game_molluscs.h"
-#include "screens/widgets/optional_parts.h"
 #include "services/localisation/tervane_localisation.h"
 #include "ui/buttons/tervane_button.h"
 
@@ -51,14 +52,15 @@ void UIShopItem::Deinitialise() {
 
 void UIShopItem::ShowItem() {
   const ShopItemData& item = *_itemData;
-  SetActiveIfSet(_darkBg, item.ItemType == eShopItemType::TRAIL);
-  SetActiveIfSet(_btnMolluscs, item.MolluscsCost > 0);
-  SetActiveIfSet(_btnAd, item.IsRv);
-  SetTextIfSet(_titleText, item.GetName());
-  SetTextIfSet(_molluscsCostText, ToText(item.MolluscsCost));
-  SetTextIfSet(_molluscsAmountText, item.ItemType == eShopItemType::MOLLUSCS
-                                        ? Format("{} {}", item.Amount, Localised("UItext_Molluscs"))
-                                        : "");
+  Extensions::SetActiveIfChanged(_darkBg, item.ItemType == eShopItemType::TRAIL);
+  Extensions::SetActiveIfChanged(_btnMolluscs, item.MolluscsCost > 0);
+  Extensions::SetActiveIfChanged(_btnAd, item.IsRv);
+  GameExtensions::SetTextIfChanged(_titleText, item.GetName());
+  GameExtensions::SetTextIfChanged(_molluscsCostText, ToText(item.MolluscsCost));
+  GameExtensions::SetTextIfChanged(_molluscsAmountText,
+                                   item.ItemType == eShopItemType::MOLLUSCS
+                                       ? Format("{} {}", item.Amount, Localised("UItext_Molluscs"))
+                                       : "");
   if (_icon) _icon->SetSprite(item.Icon);
 }
 
@@ -76,9 +78,9 @@ void UIShopItem::RefreshState() {
 
 void UIShopItem::SwitchState(eState state) {
   _state = state;
-  SetActiveIfSet(_purchased, _state == eState::PURCHASED);
-  SetActiveIfSet(_purchasable, _state == eState::PURCHASABLE);
-  SetActiveIfSet(_cooldown, _state == eState::COOL_DOWN);
+  Extensions::SetActiveIfChanged(_purchased, _state == eState::PURCHASED);
+  Extensions::SetActiveIfChanged(_purchasable, _state == eState::PURCHASABLE);
+  Extensions::SetActiveIfChanged(_cooldown, _state == eState::COOL_DOWN);
 }
 
 void UIShopItem::OnFrame() {
@@ -86,9 +88,10 @@ void UIShopItem::OnFrame() {
   if (_btnMolluscs) _btnMolluscs->SetInteractable(CanAfford());
   if (_btnAd && _itemData->IsRv) _btnAd->SetInteractable(true);
   if (!IsCoolingDown()) return;
-  SetTextIfSet(_cooldownTimeText,
-               Format("<size=75%>{}</size>\n{}", Localised("UItext_NextRewardIn"),
-                      ProjectPurchases::GetRvShopItemRemainingTimeFormatted(_itemData->ProductId)));
+  GameExtensions::SetTextIfChanged(
+      _cooldownTimeText,
+      Format("<size=75%>{}</size>\n{}", Localised("UItext_NextRewardIn"),
+             ProjectPurchases::GetRvShopItemRemainingTimeFormatted(_itemData->ProductId)));
 }
 
 void UIShopItem::OnBtnPurchaseMolluscs() {
@@ -109,7 +112,7 @@ void UIShopItem::OnBtnSelect() {
   if (!_itemData) return;
   if (_itemData->ItemType == eShopItemType::SKIN) PlayerProfile::SetCurrentSkin(_itemData->Skin);
   if (_itemData->ItemType == eShopItemType::TRAIL) PlayerProfile::SetCurrentTrail(_itemData->Trail);
-  SetActiveIfSet(_btnSelect, false);
+  Extensions::SetActiveIfChanged(_btnSelect, false);
   _OnItemSelected.Raise();
 }
 
@@ -117,7 +120,7 @@ void UIShopItem::OnItemSelected() {
   const bool isWorn = _itemData->ItemType == eShopItemType::SKIN
                           ? _itemData->Skin == PlayerProfile::GetCurrentSkin()
                           : _itemData->Trail == PlayerProfile::GetCurrentTrail();
-  SetActiveIfSet(_btnSelect, !isWorn);
+  Extensions::SetActiveIfChanged(_btnSelect, !isWorn);
 }
 
 void UIShopItem::OnTimedEventFinished(const std::string& productId) {

@@ -1,7 +1,7 @@
 #include "screens/shop/upgrade_popups.h"
 
 #include "engine/text/text.h"
-#include "screens/widgets/optional_parts.h"
+#include "framework/utility/game_extensions.h"
 
 namespace sandfin {
 
@@ -12,7 +12,7 @@ void ScreenOverlayUpgradeInfo::Describe(Type<ScreenOverlayUpgradeInfo>& type) {
 }
 
 void ScreenOverlayUpgradeInfo::SetTextAndShow(const std::string& text) {
-  SetTextIfSet(_infoText, text);
+  GameExtensions::SetTextIfChanged(_infoText, text);
   if (!_pIsShowing()) ShowPopupOverlay(this);
 }
 

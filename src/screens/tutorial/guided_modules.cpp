@@ -11,14 +11,9 @@
 namespace sandfin {
 namespace {
 
-void DisableButtons(bool isOn) { isOn ? TervaneButton::DisableAll() : TervaneButton::RestoreAll(); }
-
-/// Buttons that appear meanwhile, such as the map's way back, must not lead the player astray.
-Task<> KeepButtonsDisabled(float seconds) {
-  co_await WaitUntil([] {
-    DisableButtons(true);
-    return false;
-  }).OrAfter(seconds);
+/// Buttons that appear meanwhile, such as the map's way back, start switched off too.
+void DisableButtons(bool isOn) {
+  isOn ? TervaneButton::DisableAllUntilRestored() : TervaneButton::RestoreAll();
 }
 
 template <class Screen>
@@ -38,7 +33,7 @@ void PointAtBoost(bool isOn) {
 
 Task<> FtueModuleMapFlow::ExecuteAsync() {
   TurnOn(DisableButtons);
-  co_await KeepButtonsDisabled(3);
+  co_await Delay(3);
   TurnOn(Guide<ScreenRegionSelect>);
   co_await WaitWhile(ScreenRegionSelect::IsInstanceShowing);
   Guide<ScreenRegionSelect>(false);
@@ -47,7 +42,8 @@ Task<> FtueModuleMapFlow::ExecuteAsync() {
 
   // The region's comic comes first, and needs its button.
   co_await WaitUntil(ScreenRegion::IsInstanceShowing);
-  co_await KeepButtonsDisabled(2);
+  DisableButtons(true);
+  co_await Delay(2);
   TurnOn(Guide<ScreenRegion>);
   co_await WaitUntil(ScreenOverlayLevelStart::IsInstanceShowing);
   Guide<ScreenRegion>(false);

@@ -5,17 +5,13 @@
 #include "engine/core/log.h"
 #include "framework/lifecycle/global_events.h"
 #include "framework/save/tervane_save_data.h"
+#include "framework/utility/collection_extensions.h"
 #include "services/analytics/tervane_analytics.h"
 
 namespace sandfin {
 namespace {
 
 constexpr const char* kLogTag = "[TervaneFtue] ";
-
-template <class List, class Item>
-bool Holds(const List& list, const Item& item) {
-  return std::ranges::find(list, item) != list.end();
-}
 
 using eTrackingProgress = TervaneAnalytics::eTrackingProgress;
 
@@ -54,7 +50,7 @@ std::shared_ptr<FtueModuleBase> TervaneFtue::Find(const std::string& moduleId) {
 }
 
 bool TervaneFtue::IsModuleComplete(const std::string& moduleId) {
-  return _completedModules && Holds(_completedModules->Modules, moduleId);
+  return _completedModules && CollectionExtensions::Contains(_completedModules->Modules, moduleId);
 }
 
 Task<> TervaneFtue::StartModule(const std::string& moduleId) { return StartModule(Find(moduleId)); }
@@ -63,7 +59,7 @@ Task<> TervaneFtue::StartModule(std::shared_ptr<FtueModuleBase> module) {
   if (!module || IsModuleComplete(module->ModuleId())) co_return;
   const std::string& id = module->ModuleId();
   if (_isModuleRunning) {
-    if (Holds(_pendingModules, module)) co_return;
+    if (CollectionExtensions::Contains(_pendingModules, module)) co_return;
     _pendingModules.push_back(module);
     Log::Info("{} Queued module {}", kLogTag, id);
     co_return;
@@ -103,7 +99,7 @@ Task<> TervaneFtue::ProcessNextQueuedModule() {
 
 Task<> TervaneFtue::AutoStartEligibleModulesAsync() {
   const auto isEligible = [](const std::shared_ptr<FtueModuleBase>& module) {
-    return !Holds(_pendingModules, module) && module->CanStart();
+    return !CollectionExtensions::Contains(_pendingModules, module) && module->CanStart();
   };
   while (!_autoModules.empty()) {
     const auto eligible = std::ranges::find_if(_autoModules, isEligible);

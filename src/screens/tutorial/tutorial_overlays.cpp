@@ -2,6 +2,8 @@
 
 #include "engine/canvas/rect_transform.h"
 #include "engine/text/text.h"
+#include "framework/utility/extensions.h"
+#include "framework/utility/game_extensions.h"
 
 namespace sandfin {
 
@@ -17,9 +19,9 @@ void ScreenOverlayFtue::Describe(Type<ScreenOverlayFtue>& type) {
 
 void ScreenOverlayFtue::Configure(const std::string& text, bool isTimedLevel, bool isTopPos,
                                   float timeout) {
-  if (_text) _text->SetText(text);
+  GameExtensions::SetTextIfChanged(_text, text);
   if (_panelRect) _panelRect->SetAnchoredPosition(isTopPos ? _panelTopPos : _panelMidPos);
-  if (_timedLevelIcon) _timedLevelIcon->SetActive(isTimedLevel);
+  Extensions::SetActiveIfChanged(_timedLevelIcon, isTimedLevel);
   _timeoutTimer = timeout;
 }
 

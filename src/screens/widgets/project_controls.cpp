@@ -1,6 +1,6 @@
 #include "screens/widgets/project_controls.h"
 
-#include "screens/widgets/optional_parts.h"
+#include "framework/utility/extensions.h"
 
 namespace sandfin {
 
@@ -17,8 +17,8 @@ void ProjectToggle::Describe(Type<ProjectToggle>& type) {
 }
 
 void ProjectToggle::Setup(bool isOn) {
-  SetActiveIfSet(_toggleOn, isOn);
-  SetActiveIfSet(_toggleOff, !isOn);
+  Extensions::SetActiveIfChanged(_toggleOn, isOn);
+  Extensions::SetActiveIfChanged(_toggleOff, !isOn);
 }
 
 void ProjectToggle::OnPressed() {

@@ -34,6 +34,11 @@ bool TervaneButton::IsSelected() const {
   return EventSystem::Current() && EventSystem::Current()->selected.Get() == &Owner();
 }
 
+void TervaneButton::OnEnable() {
+  Button::OnEnable();
+  if (_isHeldDisabled) TervaneButtonExtensions::Disable(this);
+}
+
 void TervaneButton::OnPointerDown(const PointerEvent& event) {
   if (!IsInteractable()) return;
   pointerEventData = event;
@@ -78,7 +83,13 @@ void TervaneButton::DisableAll() {
   std::ranges::for_each(FindAll<TervaneButton>(), TervaneButtonExtensions::Disable);
 }
 
+void TervaneButton::DisableAllUntilRestored() {
+  DisableAll();
+  _isHeldDisabled = true;
+}
+
 void TervaneButton::RestoreAll() {
+  _isHeldDisabled = false;
   std::ranges::for_each(FindAll<TervaneButton>(/*includeInactive=*/true),
                         TervaneButtonExtensions::Restore);
 }

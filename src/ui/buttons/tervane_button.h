@@ -16,7 +16,12 @@ class TervaneButton : public Button {
   /// Switches off every button that is on an active object.
   static void DisableAll();
 
-  /// Switches on every button that `TervaneButtonExtensions` has switched off.
+  /// As `DisableAll`, and until `RestoreAll` each button that becomes active starts switched off
+  /// too, so that nothing appearing meanwhile can lead the player astray.
+  static void DisableAllUntilRestored();
+
+  /// Switches on every button that `TervaneButtonExtensions` has switched off, and ends the hold
+  /// of `DisableAllUntilRestored`.
   static void RestoreAll();
 
   /// Is only noted: no button ignores input because of it.
@@ -29,6 +34,7 @@ class TervaneButton : public Button {
   bool IsSelected() const;
   const std::optional<PointerEvent>& PointerEventData() const { return pointerEventData; }
 
+  void OnEnable() override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
@@ -51,6 +57,7 @@ class TervaneButton : public Button {
   void PlaySound() const;
 
   static inline double _nextInputTime = 0;
+  static inline bool _isHeldDisabled = false;
 
   std::string id;
   std::optional<PointerEvent> pointerEventData;

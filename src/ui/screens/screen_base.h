@@ -81,6 +81,8 @@ class ScreenBase : public Component {
   bool TryEndFlow();
   static void ShowPopupOverlay(Ref<ScreenBase> popupOverlay, ScreenCallback onShowComplete = {},
                                ScreenCallback onPopupOverlayEnd = {});
+  /// Shows the screen on the main flow. Nothing happens for none, such as a screen not loaded.
+  static void ShowOnMainFlow(Ref<ScreenBase> screen);
 
   /// From the start of a show until the end of the exit.
   bool _pIsShowing() const { return _isShowing; }

@@ -116,4 +116,8 @@ void ScreenBase::ShowPopupOverlay(Ref<ScreenBase> popupOverlay, ScreenCallback o
                                                       std::move(onPopupOverlayEnd));
 }
 
+void ScreenBase::ShowOnMainFlow(Ref<ScreenBase> screen) {
+  if (screen) Facades<ScreenFacade>::Instance()->ShowScreen(screen);
+}
+
 }  // namespace sandfin

@@ -29,9 +29,6 @@ class ScreenFlow : public Object {
   bool _pIsTransitioning() const;
   ScreenTransition& _pTransitionManager() { return _screenTransition; }
 
-  /// The newest last.
-  const std::vector<Ref<ScreenBase>>& History() const { return _screenHistory; }
-
   /// The screens and layers that are up in this flow.
   std::vector<Ref<ScreenBase>> Showing();
   void NoteShown(ScreenBase& screen);
