@@ -3,8 +3,31 @@
 #include <array>
 
 #include "engine/core/math.h"
+#include "framework/motion/sim_eq_solver.h"
 
 namespace sandfin::MathHelper {
+
+/// A power of ten and its reciprocal.
+struct ExponentInfo {
+  float _exp = 1;
+  float _rec = 1;
+};
+
+/// From 10^0 to 10^9.
+inline constexpr std::array<ExponentInfo, 10> _exponents = [] {
+  std::array<ExponentInfo, 10> table;
+  for (double power = 1; ExponentInfo & entry : table) {
+    entry = {static_cast<float>(power), static_cast<float>(1 / power)};
+    power *= 10;
+  }
+  return table;
+}();
+
+/// The work areas for two pairs of equations in two unknowns.
+inline std::array<SimEqSolver, 2>& WorkAreas() {
+  static std::array areas{SimEqSolver(2), SimEqSolver(2)};
+  return areas;
+}
 
 /// The height at `x` of the line through two points; `y1` when they share their x.
 inline float Lerp(float x1, float y1, float x2, float y2, float x) {
