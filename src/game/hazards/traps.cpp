@@ -37,7 +37,9 @@ void TrapBase::OnCollideWithPlayer() {
 void RigidbodyTrap::Describe(Type<RigidbodyTrap>& type) {
   type.Base<TrapBase>()
       .Field("_activationDistance", &RigidbodyTrap::_activationDistance)
-      .Field("_body", &RigidbodyTrap::_body);
+      .Field("_body", &RigidbodyTrap::_body)
+      .Field("_pfx", &RigidbodyTrap::_pfx)
+      .Field("_movementNoiseTimeOffset", &RigidbodyTrap::_movementNoiseTimeOffset);
 }
 
 void RigidbodyTrap::OnCreate() {

@@ -41,6 +41,8 @@ class RigidbodyTrap : public TrapBase {
 
   float _activationDistance = 0;
   Ref<RigidBody> _body;
+  Ref<ParticleSystem> _pfx;            ///< For designers; the drop itself shows no particles.
+  float _movementNoiseTimeOffset = 0;  ///< For designers; the trap does not sway.
   bool _isActive = false;  ///< It has been dropped.
 };
 

@@ -13,18 +13,26 @@ void StageExit::OnTriggerEnter(Ref<Collider> other) {
   Owner().SetActive(false);
 }
 
+void StageExit::Describe(Type<StageExit>& type) {
+  type.Field("_collider", &StageExit::_collider);
+}
+
 void LevelStage::Describe(Type<LevelStage>& type) {
   type.Field("_startPoint", &LevelStage::_startPoint)
       .Required("_exit", &LevelStage::_exit)
-      .Field("_stageBlocker", &LevelStage::_stageBlocker);
+      .Field("_stageBlocker", &LevelStage::_stageBlocker)
+      .Field("_stageBlockerCollider", &LevelStage::_stageBlockerCollider);
 }
 
 void LevelStage::OnCreate() { Extensions::SetActiveIfChanged(_stageBlocker, false); }
 
 void LevelStage::Setup() {
   _startPoint = SceneObject::Create("Start", GetTransform())->GetTransform();
-  _exit = AddBox("Exit", {0, 0, 20}, {10, 5, 5}, /*isTrigger=*/true)->AddComponent<StageExit>();
+  const Ref<SceneObject> exit = AddBox("Exit", {0, 0, 20}, {10, 5, 5}, /*isTrigger=*/true);
+  _exit = exit->AddComponent<StageExit>();
+  _exit->_collider = exit->GetComponent<BoxCollider>();
   _stageBlocker = AddBox("StageBlocker", {0, 0, -5}, {40, 4, 1}, /*isTrigger=*/false);
+  _stageBlockerCollider = _stageBlocker->GetComponent<BoxCollider>();
 }
 
 Ref<SceneObject> LevelStage::AddBox(std::string name, Vec3 position, Vec3 size, bool isTrigger) {

@@ -4,9 +4,19 @@
 
 namespace sandfin {
 
+class BoxCollider;
+
 /// Completes the current stage when the shark swims into it, once.
 class StageExit : public Component {
+ public:
+  static void Describe(Type<StageExit>& type);
+
+ private:
+  friend class LevelStage;
+
   void OnTriggerEnter(Ref<Collider> other) override;
+
+  Ref<BoxCollider> _collider;  ///< The trigger, for designers: whichever collider fires counts.
 };
 
 /// One stretch of a level. A level's stages are played in the order of their names.
@@ -27,6 +37,7 @@ class LevelStage : public Component {
   Ref<Transform> _startPoint;
   Ref<StageExit> _exit;
   Ref<SceneObject> _stageBlocker;
+  Ref<BoxCollider> _stageBlockerCollider;  ///< The blocker's wall, for designers to size.
 };
 
 /// A designer's note of which templates replace which when a level is restyled.

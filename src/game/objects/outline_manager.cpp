@@ -6,6 +6,7 @@ namespace sandfin {
 
 void OutlineManager::Describe(Type<OutlineManager>& type) {
   type.Field("_visibilityTime", &OutlineManager::_visibilityTime)
+      .Field("_activationDistance", &OutlineManager::_activationDistance)
       .Field("_outlines", &OutlineManager::_outlines);
 }
 

@@ -25,6 +25,7 @@ class OutlineManager : public Component {
   void SetMode(OutlineMode mode);
 
   float _visibilityTime = 3;
+  float _activationDistance = 0;  ///< For designers; coming into view is what starts the outline.
   std::vector<Ref<Outline>> _outlines;
 
   bool _isVisible = false;
