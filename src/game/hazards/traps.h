@@ -43,7 +43,7 @@ class RigidbodyTrap : public TrapBase {
   Ref<RigidBody> _body;
   Ref<ParticleSystem> _pfx;            ///< For designers; the drop itself shows no particles.
   float _movementNoiseTimeOffset = 0;  ///< For designers; the trap does not sway.
-  bool _isActive = false;  ///< It has been dropped.
+  bool _isActive = false;              ///< It has been dropped.
 };
 
 }  // namespace sandfin

@@ -13,9 +13,7 @@ void StageExit::OnTriggerEnter(Ref<Collider> other) {
   Owner().SetActive(false);
 }
 
-void StageExit::Describe(Type<StageExit>& type) {
-  type.Field("_collider", &StageExit::_collider);
-}
+void StageExit::Describe(Type<StageExit>& type) { type.Field("_collider", &StageExit::_collider); }
 
 void LevelStage::Describe(Type<LevelStage>& type) {
   type.Field("_startPoint", &LevelStage::_startPoint)
