@@ -9,10 +9,10 @@ void SetLevelPaused(bool isPaused) {
   if (GameManager::_pExists()) GameManager::_pIsPaused = isPaused;
 }
 
-bool IsAnotherPausingOverlayShowing(const ScreenBase& screen) {
+bool IsAnotherPausingOverlayOpen(const ScreenBase& screen) {
   const Ref<ScreenFacade> facade = Facades<ScreenFacade>::Instance();
   return facade && facade->FindActiveScreen([&](ScreenBase& other) {
-    return &other != &screen && other._pIsShowing() && dynamic_cast<IPausingOverlay*>(&other);
+    return &other != &screen && other.IsOpen() && dynamic_cast<IPausingOverlay*>(&other);
   });
 }
 

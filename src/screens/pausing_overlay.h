@@ -7,8 +7,9 @@ namespace sandfin {
 /// Pauses or resumes the level's game. Outside a level it does nothing.
 void SetLevelPaused(bool isPaused);
 
-/// Whether a pausing pop-up other than `screen` is showing, under which the game must stay still.
-bool IsAnotherPausingOverlayShowing(const ScreenBase& screen);
+/// Whether a pausing pop-up other than `screen` is open, under which the game must stay still. One
+/// already on its way out does not count: its exit has run, and will not resume the game later.
+bool IsAnotherPausingOverlayOpen(const ScreenBase& screen);
 
 /// Marks the pop-ups under which a level's game stands still.
 class IPausingOverlay {
@@ -28,7 +29,7 @@ class PausingOverlay : public ScreenBaseOf<T>, public IPausingOverlay {
 
   void OnExitScreen() override {
     ScreenBase::OnExitScreen();
-    if (!IsAnotherPausingOverlayShowing(*this)) SetLevelPaused(false);
+    if (!IsAnotherPausingOverlayOpen(*this)) SetLevelPaused(false);
   }
 };
 

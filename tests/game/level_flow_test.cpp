@@ -1,3 +1,4 @@
+#include "framework/utility/game_extensions.h"
 #include "game/bay_test.h"
 #include "game/effects/effect_pool_manager.h"
 #include "game/flow/menus.h"
@@ -64,6 +65,15 @@ TEST_F(LevelFlowTest, AStraightRunEarnsOneStarAndTheNextLevelStartsAfresh) {
   Shark().TelePort({0, 0, 50});
   SwimUntil(kAhead, IsWon);
   EXPECT_EQ(PlayerProfile::GetNumStarsForLevel(kRegion, 1), 3);
+}
+
+TEST_F(LevelFlowTest, SwimmingToSomethingThatGoesOnTheWayFails) {
+  PlayLevel(R"({"name": "Buoy", "position": [0, 0, 50]},)");
+  GameManager::_pIsNetPaused(true);
+  const Ref<SceneObject> buoy = FindObject("Buoy");
+  ASSERT_TRUE(buoy);
+  GameExtensions::DoWithDelay(GameManager::_pPlayer(), [buoy] { Destroy(buoy); }, 0.5F);
+  EXPECT_THROW(Autopilot(player).SwimTo(buoy), PlayError);
 }
 
 TEST_F(LevelFlowTest, EveryLetterAndObjectiveEarnThreeStars) {

@@ -99,7 +99,8 @@ void Autopilot::SwimTo(Ref<SceneObject> target) {
   if (!target) throw PlayError("finds no such object");
   _tester.Until(GameManager::_pIsInitialized, "a level");
   const double end = Time::Now(Clock::Real) + kLongestLevel;
-  while (target && GameManager::IsPlaying() && !Hud::IsQteShowing()) {
+  while (GameManager::IsPlaying() && !Hud::IsQteShowing()) {
+    if (!target) throw PlayError("lost its target on the way");
     const Vec2 goal = PlaceOf(target->GetTransform());
     if (glm::distance(goal, Shark()) < kReach) break;
     if (Time::Now(Clock::Real) >= end) throw PlayError(Format("is stuck at {}", Shark()));

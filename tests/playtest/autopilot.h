@@ -22,7 +22,8 @@ class Autopilot {
   void PlayUntilScreen(std::string_view className);
 
   /// Swims round the rocks to the object, heeding nothing else, until the shark is on it or the
-  /// level stops for something, such as a hook. Throws `PlayError` when it never gets there.
+  /// level stops for something, such as a hook. Throws `PlayError` when it never gets there, or
+  /// the object goes before it does.
   void SwimTo(Ref<SceneObject> target);
 
  private:

@@ -4,6 +4,8 @@
 #include "game/flow/menus.h"
 #include "game/profile/player_profile.h"
 #include "playtest/wayfinding.h"
+#include "screens/shop/screen_overlay_shop.h"
+#include "screens/shop/screen_overlay_upgrades.h"
 #include "services/audio/tervane_audio.h"
 #include "support/level_test.h"
 #include "ui/screens/screen_base.h"
@@ -89,6 +91,15 @@ TEST_F(ShopTest, TheLevelStandsStillUntilTheLastPopUpOverItCloses) {
   Press("BtnCloseUpgrades");
   EXPECT_TRUE(GameManager::_pIsPaused);
   Press("BtnCloseShop");
+  EXPECT_FALSE(GameManager::_pIsPaused);
+
+  // Both closed at once: the upgrades are still on their way out when the shop goes.
+  Press("BtnShop");
+  Press("BtnUpgrades");
+  ASSERT_TRUE(ScreenOverlayUpgrades::_pInstance()->TryEndFlow());
+  ASSERT_TRUE(ScreenOverlayShop::_pInstance()->TryEndFlow());
+  Seconds(0.7);
+  EXPECT_FALSE(Tester::IsShowing("ScreenOverlayUpgrades"));
   EXPECT_FALSE(GameManager::_pIsPaused);
 }
 
