@@ -1,6 +1,6 @@
 #include "game/level/hud.h"
 
-#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "game/profile/player_profile.h"

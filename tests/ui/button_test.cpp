@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/render/graphics.h"
 #include "support/ui_test.h"

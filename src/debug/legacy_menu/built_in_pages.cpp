@@ -2,6 +2,7 @@
 
 #include "debug/assets/asset_logger.h"
 #include "debug/legacy_menu/scene_hierarchy_page.h"
+#include "debug/legacy_menu/two_info_columns_page.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
 #include "engine/render/quality.h"

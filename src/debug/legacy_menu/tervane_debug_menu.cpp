@@ -8,19 +8,6 @@ namespace {
 
 Ref<TervaneDebugMenuManager> Manager() { return TervaneDebugMenuManager::_pInstance; }
 
-Rect BesideScrollBar(Rect area) {
-  constexpr float kGap = 5;
-  area.width -= Manager()->_pScrollBarWidth() + kGap;
-  return area;
-}
-
-void FitToText(TervaneDebugMenu_TwoInfoColumns::Side& side, std::string_view text) {
-  GuiStyle style = Manager()->_infoTextStyle;
-  style.wrap = true;
-  side.textContentRect = BesideScrollBar(side.area);
-  side.textContentRect.height = Gui::Measure(text, style, side.textContentRect.width).y;
-}
-
 }  // namespace
 
 TervaneDebugMenuButton::TervaneDebugMenuButton(TervaneDebugMenu& page, std::string text,
@@ -140,27 +127,10 @@ std::string TervaneDebugMenu::_pBackButtonText() const {
   return _pOverrideBackButtonText.empty() ? "..." : _pOverrideBackButtonText;
 }
 
-void TervaneDebugMenu_TwoInfoColumns::AddInfoTextFunction(DebugTextFunction left,
-                                                          DebugTextFunction right,
-                                                          bool addTextRefreshButton) {
-  _secondColoumTextFunction = std::move(right);
-  TervaneDebugMenu::AddInfoTextFunction(std::move(left), addTextRefreshButton);
-}
-
-void TervaneDebugMenu_TwoInfoColumns::OnPreShow() {
-  if (!Manager()) return;
-  Rect half = Manager()->_infoTextDisplayArea;
-  half.width /= 2;
-  _leftSide.area = _rightSide.area = half;
-  _rightSide.area.x += half.width;
-}
-
-void TervaneDebugMenu_TwoInfoColumns::RefreshText() {
-  if (_secondColoumTextFunction) _secondColumnDebugInfo = _secondColoumTextFunction();
-  TervaneDebugMenu::RefreshText();
-  if (!Manager()) return;
-  FitToText(_leftSide, _debugText);
-  FitToText(_rightSide, _secondColumnDebugInfo);
+Rect TervaneDebugMenu::BesideScrollBar(Rect area) {
+  constexpr float kGap = 5;
+  area.width -= Manager()->_pScrollBarWidth() + kGap;
+  return area;
 }
 
 }  // namespace sandfin

@@ -95,6 +95,9 @@ class TervaneDebugMenu : public Object {
   /// Removes these buttons from the page, and empties the list.
   void RemoveButtons(std::vector<PageButton>& buttons);
 
+  /// The area less the width of a scroll bar beside it.
+  static Rect BesideScrollBar(Rect area);
+
   bool _pIsSingleColumn = false;
   std::string _pOverrideBackButtonText;
 
@@ -104,30 +107,6 @@ class TervaneDebugMenu : public Object {
   SimpleIntegerIdGenerator _buttonIdGenerator;
   DebugTextFunction _refreshTextAreaFunction;
   bool _hasTextDefined = false;
-};
-
-class TervaneDebugMenu_TwoInfoColumns : public TervaneDebugMenu {
- public:
-  struct Side {
-    Rect area;
-    Rect textContentRect;
-    Vec2 scrollPosition{0};
-  };
-
-  using TervaneDebugMenu::TervaneDebugMenu;
-
-  void AddInfoTextFunction(DebugTextFunction left, DebugTextFunction right,
-                           bool addTextRefreshButton);
-  void RefreshText() override;
-
-  std::string _secondColumnDebugInfo;
-  Side _leftSide;
-  Side _rightSide;
-
- private:
-  void OnPreShow() override;
-
-  DebugTextFunction _secondColoumTextFunction;
 };
 
 }  // namespace sandfin

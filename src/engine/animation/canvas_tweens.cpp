@@ -1,6 +1,6 @@
 #include "engine/animation/canvas_tweens.h"
 
-#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 
 namespace sandfin::Tweens {

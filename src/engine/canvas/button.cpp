@@ -1,6 +1,6 @@
 #include "engine/canvas/button.h"
 
-#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/image.h"
 

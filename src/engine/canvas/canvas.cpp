@@ -99,28 +99,6 @@ float CanvasScaler::ScaleFor(Vec2 displaySize) const {
   return std::min(scales.x, scales.y);
 }
 
-void CanvasGroup::Describe(Type<CanvasGroup>& type) {
-  type.Field("alpha", &CanvasGroup::alpha)
-      .Field("interactable", &CanvasGroup::interactable)
-      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
-}
-
-bool CanvasGroup::AllowsInteraction(const Transform& transform) {
-  const Ref<CanvasGroup> group = transform.GetComponent<CanvasGroup>();
-  if (group && group->IsEnabled()) {
-    if (!group->interactable) return false;
-    if (group->ignoreParentGroups) return true;
-  }
-  return !transform.Parent() || AllowsInteraction(*transform.Parent());
-}
-
-void SafeArea::OnFrame() {
-  const Rect safe = Display::SafeArea();
-  const Vec2 display = Display::Size();
-  GetRect().SetAnchors(safe.Min() / display, safe.Max() / display);
-}
-
 CanvasStats& CanvasStats::Totals() {
   static CanvasStats totals;
   return totals;

@@ -71,27 +71,6 @@ class CanvasScaler : public Component {
 /// Lets the pointer hit the graphics whose nearest canvas is on this object.
 class GraphicRaycaster : public Component {};
 
-/// Fades, or switches off for the pointer, its object and everything below it.
-class CanvasGroup : public Component {
- public:
-  static void Describe(Type<CanvasGroup>& type);
-
-  /// Whether every group that applies to the transform is interactable.
-  static bool AllowsInteraction(const Transform& transform);
-
-  float alpha = 1;
-  bool interactable = true;
-  bool blocksRaycasts = true;  ///< When false, the pointer goes through to what is behind.
-  bool ignoreParentGroups = false;
-};
-
-/// Keeps its rectangle's anchors on the display's safe area. Its parent should fill the canvas.
-class SafeArea : public RectComponent {
- public:
-  void OnEnable() override { OnFrame(); }
-  void OnFrame() override;
-};
-
 /// Work done since the app started, which stands still while nothing changes.
 struct CanvasStats {
   static CanvasStats& Totals();

@@ -52,12 +52,6 @@ void Image::SetFit(ImageFit fit) {
   MarkMeshDirty();
 }
 
-void Image::SetNativeSize() {
-  if (!_sprite) return;
-  GetRect().SetSize(RectAxis::Horizontal, _sprite->Size().x);
-  GetRect().SetSize(RectAxis::Vertical, _sprite->Size().y);
-}
-
 Rect Image::PictureRect() const {
   const Rect rect = GetRect().LocalRect();
   if (!Shown() || _fit == ImageFit::Stretch) return rect;

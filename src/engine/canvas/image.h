@@ -31,9 +31,6 @@ class Image : public Graphic, public ILayoutSource {
   void SetFill(ImageFill fill, float startAngle = 0);
   void SetFit(ImageFit fit);
 
-  /// Gives the rectangle the sprite's own size.
-  void SetNativeSize();
-
   /// Where the picture lies in the object's own space; larger than the rectangle when it covers.
   Rect PictureRect() const;
 

@@ -88,7 +88,6 @@ class AspectRatioFitter : public LayoutController {
  public:
   static void Describe(Type<AspectRatioFitter>& type);
 
-  float AspectRatio() const { return _ratio; }
   void SetAspectRatio(float ratio);
 
   void Arrange(RectAxis axis) override;

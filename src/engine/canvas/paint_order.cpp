@@ -1,5 +1,6 @@
 #include "engine/canvas/paint_order.h"
 
+#include "engine/canvas/canvas_group.h"
 #include "engine/particles/particle_system.h"
 
 namespace sandfin {

@@ -60,9 +60,7 @@ class RectTransform : public Transform {
   Vec2 SizeDelta() const { return _sizeDelta; }
   void SetSizeDelta(Vec2 size);
 
-  /// From each anchor to the corner that belongs to it.
-  Vec2 OffsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
-  Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
+  /// Sets the distances from each anchor to the corner that belongs to it.
   void SetOffsets(Vec2 min, Vec2 max);
 
   /// Covers the parent exactly.

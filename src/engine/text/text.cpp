@@ -12,10 +12,6 @@ constexpr float kWorldFontPixels = 48;
 
 }  // namespace
 
-std::array<Vec2, 4> CharacterInfo::Corners() const {
-  return {box.Min(), Vec2(box.x, box.Max().y), box.Max(), Vec2(box.Max().x, box.y)};
-}
-
 void Text::Describe(Type<Text>& type) {
   type.Base<Graphic>()
       .Field("text", &Text::_text)
@@ -38,11 +34,6 @@ void Text::SetText(std::string text) {
   if (text == _text) return;
   _text = std::move(text);
   Graphic::OnFieldsChanged();
-}
-
-void Text::SetStyle(const TextStyle& style) {
-  static_cast<TextStyle&>(*this) = style;
-  OnFieldsChanged();
 }
 
 void Text::OnFieldsChanged() {

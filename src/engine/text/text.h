@@ -36,7 +36,6 @@ class Text : public Graphic, public ILayoutSource, public TextStyle {
   void SetText(std::string text);
 
   const TextStyle& Style() const { return *this; }
-  void SetStyle(const TextStyle& style);
 
   /// The characters as they are laid out now.
   const TextInfo& Info();

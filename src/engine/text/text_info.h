@@ -1,20 +1,13 @@
 #pragma once
 
-#include <array>
-#include <memory>
 #include <string>
 
 #include "engine/canvas/ui_mesh.h"
 
 namespace sandfin {
 
-class Texture;
-
 /// One laid-out character. Tags have none; spaces and line breaks have one that is not visible.
 struct CharacterInfo {
-  /// Bottom left, top left, top right and bottom right, in the text's own space.
-  std::array<Vec2, 4> Corners() const;
-
   char32_t character = 0;
   bool isVisible = false;
   int line = 0;

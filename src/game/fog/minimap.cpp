@@ -1,7 +1,7 @@
 #include "game/fog/minimap.h"
 
-#include "engine/canvas/graphic.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/raw_image.h"
 #include "game/fog/manager.h"
 #include "game/fog/revealer.h"
 #include "game/fog/utils.h"

@@ -1,6 +1,6 @@
 #include "screens/comics/comic_element.h"
 
-#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/video/video_player.h"
 #include "framework/utility/extensions.h"

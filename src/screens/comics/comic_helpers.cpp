@@ -1,6 +1,7 @@
 #include "screens/comics/comic_helpers.h"
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/raw_image.h"
 #include "engine/render/texture.h"
 #include "engine/video/video_player.h"
 

@@ -1,7 +1,7 @@
 #include "screens/comics/comic_reveal.h"
 
 #include "engine/animation/canvas_tweens.h"
-#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 
 namespace sandfin {
 

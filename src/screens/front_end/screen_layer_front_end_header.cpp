@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/text/text.h"
 #include "framework/utility/game_extensions.h"
 #include "game/profile/player_profile.h"

@@ -1,6 +1,6 @@
 #include "screens/hud/animation_helper.h"
 
-#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/text/text.h"
 #include "framework/utility/extensions.h"
 

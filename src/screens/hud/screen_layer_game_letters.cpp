@@ -1,7 +1,7 @@
 #include "screens/hud/screen_layer_game_letters.h"
 
 #include "engine/animation/canvas_tweens.h"
-#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/render/camera.h"
 #include "screens/hud/hud_helpers.h"
 

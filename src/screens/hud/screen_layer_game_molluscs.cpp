@@ -1,6 +1,7 @@
 #include "screens/hud/screen_layer_game_molluscs.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "game/profile/player_profile.h"
 #include "screens/hud/hud_helpers.h"
 #include "screens/hud/screen_layer_effects.h"

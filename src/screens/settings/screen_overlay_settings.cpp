@@ -1,6 +1,6 @@
 #include "screens/settings/screen_overlay_settings.h"
 
-#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/slider.h"
 #include "engine/platform/application.h"
 #include "engine/text/text.h"

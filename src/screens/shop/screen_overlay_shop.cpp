@@ -1,6 +1,7 @@
 #include "screens/shop/screen_overlay_shop.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/platform/input.h"
 #include "framework/save/tervane_save_data.h"

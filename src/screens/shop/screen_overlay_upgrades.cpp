@@ -1,7 +1,7 @@
 #include "screens/shop/screen_overlay_upgrades.h"
 
 #include "engine/canvas/button.h"
-#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/effects/feedback_player.h"
 #include "engine/text/text.h"

@@ -1,6 +1,7 @@
 #include "screens/widgets/ocean_scroller.h"
 
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/raw_image.h"
 #include "engine/core/random.h"
 #include "framework/motion/easing.h"
 

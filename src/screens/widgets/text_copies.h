@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/raw_image.h"
 #include "engine/text/text.h"
 
 namespace sandfin {

@@ -1,7 +1,7 @@
 #include "ui/buttons/tervane_button.h"
 
 #include "engine/animation/tween.h"
-#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/event_system.h"
 #include "framework/utility/collection_extensions.h"
 #include "framework/utility/extensions.h"

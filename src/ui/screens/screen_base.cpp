@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/platform/display.h"
 #include "services/localisation/tervane_localisation.h"
 #include "ui/screens/screen_flow.h"

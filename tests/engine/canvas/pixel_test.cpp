@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"

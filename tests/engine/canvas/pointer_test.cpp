@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/progress_bar.h"
 #include "engine/canvas/scroll_rect.h"

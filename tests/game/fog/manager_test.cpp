@@ -1,4 +1,4 @@
-#include "engine/canvas/graphic.h"
+#include "engine/canvas/raw_image.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/fog/add_ons.h"
 #include "game/fog/fog_test.h"

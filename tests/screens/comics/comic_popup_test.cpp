@@ -1,5 +1,6 @@
-#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/raw_image.h"
 #include "engine/canvas/slider.h"
 #include "engine/video/video_player.h"
 #include "screens/comics/screen_comic_popup.h"

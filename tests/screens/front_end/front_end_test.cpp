@@ -1,5 +1,6 @@
 #include "engine/animation/animation.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/scene/scenes.h"

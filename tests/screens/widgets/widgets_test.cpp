@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/raw_image.h"
 #include "engine/platform/device.h"
 #include "screens/widgets/ocean_scroller.h"
 #include "screens/widgets/project_controls.h"
