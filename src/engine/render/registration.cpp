@@ -30,6 +30,7 @@ void RegisterRender() {
       [](const std::string&, LoadSceneMode) { Texture::ReleaseIdleRasters(); });
   FrameLoop::Add(Phase::Layout, Renderer::UpdateVisibility);
   FrameLoop::Add(Phase::Draw, Pipeline::DrawFrame);
+  FrameLoop::Add(Phase::Draw, RenderTexture::ReleaseIdleTemporaries);
   FrameLoop::Add(Phase::Shutdown, [] {
     Pipeline::SetActive(nullptr);
     Graphics::Shutdown();

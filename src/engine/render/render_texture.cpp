@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/platform/window.h"
 #include "engine/render/device.h"
 #include "engine/render/texture.h"
@@ -6,6 +7,9 @@ namespace sandfin {
 namespace {
 
 constexpr std::size_t kTemporariesKept = 6;
+
+/// A pooled target that nothing has taken for this many frames goes.
+constexpr std::int64_t kIdleFrames = 3;
 
 bool IsFree(const std::shared_ptr<RenderTexture>& target) { return target.use_count() == 1; }
 
@@ -30,11 +34,21 @@ std::shared_ptr<RenderTexture> RenderTexture::Temporary(Vec2Int size, TextureFor
     if (IsFree(target) && target->Size() == size && target->PixelFormat() == format &&
         (target->_depth != nullptr) == hasDepth) {
       target->filter = TextureFilter::Bilinear;
+      target->_lastTakenFrame = Time::FrameCount();
       return target;
     }
   }
   if (pool.size() >= kTemporariesKept) std::erase_if(pool, IsFree);
-  return pool.emplace_back(std::make_shared<RenderTexture>(size, format, hasDepth));
+  const auto& target = pool.emplace_back(std::make_shared<RenderTexture>(size, format, hasDepth));
+  target->_lastTakenFrame = Time::FrameCount();
+  return target;
+}
+
+void RenderTexture::ReleaseIdleTemporaries() {
+  if (!Window::IsOpen()) return;
+  std::erase_if(Device::Get().temporaries, [](const std::shared_ptr<RenderTexture>& target) {
+    return IsFree(target) && target->_lastTakenFrame < Time::FrameCount() - kIdleFrames;
+  });
 }
 
 void RenderTexture::Resize(Vec2Int size) {

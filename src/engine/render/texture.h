@@ -102,6 +102,10 @@ class RenderTexture : public Texture {
                                                   TextureFormat format = TextureFormat::RGBA8,
                                                   bool hasDepth = false);
 
+  /// Lets go of the pooled targets that nothing has taken for a few frames, such as those of a
+  /// filter that the scene no longer uses.
+  static void ReleaseIdleTemporaries();
+
   /// A change of size loses the contents.
   void Resize(Vec2Int size);
 
@@ -118,6 +122,7 @@ class RenderTexture : public Texture {
 
   Vec2Int _wantedSize;
   std::shared_ptr<Texture> _depth;
+  std::int64_t _lastTakenFrame = 0;  ///< For a pooled target.
   mutable unsigned _framebuffer = 0;
 };
 

@@ -32,6 +32,9 @@ bool Carry(const Request& request) {
   }
   World::Populate(*tree);
   World::Get().DestroyDoomed();
+  // The new scene holds all it uses by now, so what the old one alone used can go before a frame
+  // of the new one is drawn.
+  if (request.mode == LoadSceneMode::Single) Content::UnloadUnusedAssets();
   Guarded([&] { OnLoaded().Raise(request.name, request.mode); });
   return true;
 }

@@ -1,4 +1,5 @@
 #include "engine/platform/display.h"
+#include "engine/render/device.h"
 #include "engine/render/multisample_target.h"
 #include "engine/render/outline.h"
 #include "engine/render/pipeline.h"
@@ -213,6 +214,13 @@ TEST_F(DrawingTest, APassFiltersThePictureByDepthWithWhatVolumesOverride) {
   EXPECT_EQ(Shot().At(32, 16), kBlue);
   weak->SetActive(false);
   EXPECT_EQ(Shot().At(32, 16), kBackground);
+
+  _camera->postProcessing = false;
+  Frames(5);
+  EXPECT_TRUE(Device::Get().temporaries.empty()) << "the filter's targets go once unused";
+  _camera->postProcessing = true;
+  strong->SetActive(true);
+  EXPECT_EQ(Shot().At(32, 16), kGreen) << "and are made again";
 }
 
 TEST_F(DrawingTest, BrokenFilesAreLoggedOnceAndDrawnAsPlaceholders) {

@@ -94,6 +94,22 @@ TEST_F(ContentTest, ACopyRefersToItsOwnPartsAndSharesAssets) {
   EXPECT_EQ(original->leaderSpeedAtCreation, -1) << "a template runs no hooks";
 }
 
+TEST_F(ContentTest, WhatOnlyTheOldSceneUsedGoesWithItAndComesBackWhenNeeded) {
+  WriteContent("krill.json", R"({"type": "Diet", "meals": 4})");
+  WriteContent("scenes/Bay.json",
+               R"({"children": [{"name": "A", "Fish": {"diet": "krill.json"}}]})");
+  WriteContent("scenes/Shore.json", R"({"children": [{"name": "Rock"}]})");
+  ASSERT_TRUE(LoadScene("Bay"));
+  const std::weak_ptr<Diet> first = FindFirst<Fish>()->diet;
+
+  ASSERT_TRUE(LoadScene("Shore"));
+  EXPECT_TRUE(first.expired());
+
+  ASSERT_TRUE(LoadScene("Bay"));
+  ASSERT_TRUE(FindFirst<Fish>()->diet);
+  EXPECT_EQ(FindFirst<Fish>()->diet->meals, 4);
+}
+
 TEST_F(ContentTest, ResourcesAreFoundByNameAndTypeAndMayReferToEachOther) {
   WriteContent("base.json", R"({"type": "Diet", "meals": 3})");
   WriteContent("resources/Diet.json", R"({"type": "Diet", "template": "base.json",
