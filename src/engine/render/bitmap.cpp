@@ -25,15 +25,12 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 Bitmap Decode(std::string_view bytes, const auto& decoder) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) throw DataError("the file is empty");
-  Surface decoded(decoder(stream), SDL_FreeSurface);
+  Surface rgba(decoder(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
-  // The SVG reader already gives these pixels, so they need no copy in another format.
-  const bool isRgba = decoded && decoded->format->format == SDL_PIXELFORMAT_RGBA32;
-  const Surface rgba(isRgba    ? decoded.release()
-                     : decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                               : nullptr,
-                     SDL_FreeSurface);
-  decoded.reset();
+  // The SVG reader already gives these pixels, so only other formats are copied into them.
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba || rgba->w == 0 || rgba->h == 0) {
     throw DataError(std::string("is no picture: ") + SDL_GetError());
   }
