@@ -33,6 +33,7 @@ struct Device {
   Texture white{Bitmap{{1, 1}, {Color32{}}}};
   Mesh stream;  ///< Carries the triangles that change with every draw.
   std::vector<std::shared_ptr<RenderTexture>> temporaries;
+  bool hasCompiled = false;  ///< A program was made in this frame.
 };
 
 }  // namespace sandfin

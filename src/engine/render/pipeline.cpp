@@ -162,6 +162,9 @@ void DrawFrame() {
   Graphics::SetPixelView();
   Graphics::OnDrawScreen().Raise();
   device.lastFrame = device.frame;
+  // The compiler's tables take some 10 MB, and most frames compile nothing; a later program makes
+  // them again.
+  if (std::exchange(device.hasCompiled, false)) glReleaseShaderCompiler();
 }
 
 }  // namespace Pipeline
