@@ -1,6 +1,7 @@
 #include "ui/screens/screen_transition.h"
 
 #include "framework/flow/job_counter.h"
+#include "framework/utility/collection_extensions.h"
 #include "ui/screens/screen_flow.h"
 
 namespace sandfin {
@@ -147,7 +148,7 @@ void ScreenTransition::ExitStrays() {
 }
 
 bool ScreenTransition::IsKept(ScreenBase& layer) const {
-  return std::ranges::find(_keepLayers, Ref(&layer)) != _keepLayers.end();
+  return CollectionExtensions::Contains(_keepLayers, Ref(&layer));
 }
 
 ScreenCallback ScreenTransition::OnceInThisStage(ScreenCallback callback) {
