@@ -33,7 +33,8 @@ struct Device {
   Texture white{Bitmap{{1, 1}, {Color32{}}}};
   Mesh stream;  ///< Carries the triangles that change with every draw.
   std::vector<std::shared_ptr<RenderTexture>> temporaries;
-  bool hasCompiled = false;  ///< A program was made in this frame.
+  /// Since a program was last made; none once the compiler has let go of its tables.
+  std::optional<int> framesSinceCompiling;
 };
 
 }  // namespace sandfin

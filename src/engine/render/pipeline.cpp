@@ -41,6 +41,8 @@ void PipelineSettings::Describe(Type<PipelineSettings>& type) {
 namespace Pipeline {
 namespace {
 
+constexpr int kFramesBeforeCompilerGoes = 30;
+
 std::shared_ptr<PipelineSettings> active;
 std::optional<MultisampleTarget> multisample;
 
@@ -162,9 +164,12 @@ void DrawFrame() {
   Graphics::SetPixelView();
   Graphics::OnDrawScreen().Raise();
   device.lastFrame = device.frame;
-  // The compiler's tables take some 10 MB, and most frames compile nothing; a later program makes
-  // them again.
-  if (std::exchange(device.hasCompiled, false)) glReleaseShaderCompiler();
+  // The compiler's tables take some 10 MB, and making them again costs a few milliseconds: they go
+  // once a while has passed with nothing to compile.
+  if (device.framesSinceCompiling && ++*device.framesSinceCompiling > kFramesBeforeCompilerGoes) {
+    glReleaseShaderCompiler();
+    device.framesSinceCompiling.reset();
+  }
 }
 
 }  // namespace Pipeline

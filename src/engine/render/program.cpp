@@ -103,7 +103,7 @@ Program::Program(const std::string& source, const std::vector<std::string>& keyw
     throw;
   }
   ListUniforms();
-  Device::Get().hasCompiled = true;
+  Device::Get().framesSinceCompiling = 0;
 }
 
 Program::~Program() {
