@@ -62,6 +62,10 @@ std::optional<Vec2Int> StatedSize(std::string_view svg) {
   return isSound ? std::optional<Vec2Int>(glm::ceil(size)) : std::nullopt;
 }
 
+void LogBadFile(const std::string& path, const DataError& error) {
+  Log::Error("[Texture] {}: {}", path, ReplaceAll(error.what(), path + ": ", ""));
+}
+
 }  // namespace
 
 Texture::Texture(Vec2Int size, TextureFormat format, WithoutPixels)
@@ -79,15 +83,15 @@ Texture::~Texture() { Reset(_size); }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
   try {
-    std::string bytes = Content::ReadFile(path);
+    const std::string bytes = Content::ReadFile(path);
     if (!path.ends_with(".svg")) return std::make_shared<Texture>(Bitmap::FromPng(bytes));
     const std::optional<Vec2Int> stated = StatedSize(bytes);
     const Vec2Int size = stated ? *stated : Bitmap::FromSvg(bytes).size;
     std::shared_ptr<Texture> texture(new Texture(size, TextureFormat::RGBA8, WithoutPixels{}));
-    texture->_svg = std::make_shared<const std::string>(std::move(bytes));
+    texture->_svgPath = path;
     return texture;
   } catch (const DataError& error) {
-    Log::Error("[Texture] {}: {}", path, ReplaceAll(error.what(), path + ": ", ""));
+    LogBadFile(path, error);
     return std::make_shared<Texture>(Chequer({64, 64}));
   }
 }
@@ -96,7 +100,7 @@ std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
   const auto self = std::static_pointer_cast<Texture>(shared_from_this());
   const Vec2 scales = glm::abs(pixels) / Vec2(_size);
   const float wanted = std::max(scales.x, scales.y);
-  if (!_svg || !std::isfinite(wanted)) return self;
+  if (_svgPath.empty() || !std::isfinite(wanted)) return self;
 
   // Steps keep a picture that grows and shrinks from being drawn anew in every frame.
   const float scale = Clamp(wanted, 1.F / 32, kLargestRaster / std::max(_size.x, _size.y));
@@ -108,7 +112,7 @@ std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
     }
     const Vec2 size = Vec2(_size) * std::exp2(static_cast<float>(step) / kRasterStepsPerDoubling);
     _rasters[step].reset(new Texture(glm::round(size), _format, WithoutPixels{}));
-    _rasters[step]->_svg = _svg;
+    _rasters[step]->_svgPath = _svgPath;
     _rasters[step]->SetName(Name());
   }
   const std::shared_ptr<Texture>& raster = _rasters[step];
@@ -118,12 +122,12 @@ std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
 }
 
 void Texture::Rasterise() const {
-  if (!_svg || !_bytes.empty()) return;
+  if (_svgPath.empty() || !_bytes.empty()) return;
   Bitmap image;
   try {
-    image = Bitmap::FromSvg(*_svg, _size);
+    image = Bitmap::FromSvg(Content::ReadFile(_svgPath), _size);
   } catch (const DataError& error) {
-    Log::Error("[Texture] {}.svg: {}", Name(), error.what());
+    LogBadFile(_svgPath, error);
     image = Chequer(_size);
   }
   // The reader keeps the proportions, so one side may be off by a pixel or so.
@@ -143,7 +147,7 @@ void Texture::SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte>
   }
   if (bytes.empty()) return;
   Rasterise();
-  _svg.reset();
+  _svgPath.clear();
   _bytes.resize(ByteCount(_size, _format));
   const std::size_t pixelBytes = LayoutOf(_format).pixelBytes;
   for (int y = 0; y < size.y; ++y) {
@@ -184,7 +188,8 @@ std::string Texture::FormatName() const { return ToText(_format); }
 void Texture::ReleaseIdleRasters() {
   for (const Ref<Object>& object : AllObjects()) {
     const Ref<Texture> texture = object.As<Texture>();
-    if (!texture || !texture->_svg || texture->MemorySize() < kLargeRasterBytes) continue;
+    if (!texture || texture->_svgPath.empty() || texture->MemorySize() < kLargeRasterBytes)
+      continue;
     if (texture->_lastBoundFrame < Time::FrameCount() - 1) texture->Reset(texture->_size);
   }
 }
@@ -216,7 +221,7 @@ void Texture::Upload() const {
   glBindTexture(GL_TEXTURE_2D, _handle);
   glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, _size.x, _size.y, 0, layout.channels, layout.type,
                Bytes().empty() ? nullptr : _bytes.data());
-  if (_svg) _bytes = std::vector<std::byte>();
+  if (!_svgPath.empty()) _bytes = std::vector<std::byte>();
   if (_format != TextureFormat::Alpha8) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);

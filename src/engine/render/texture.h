@@ -78,7 +78,7 @@ class Texture : public Asset {
 
   Vec2Int _size;
   TextureFormat _format;
-  std::shared_ptr<const std::string> _svg;
+  std::string _svgPath;  ///< Of an SVG's file, which is read again to draw it at a size.
   std::map<int, std::shared_ptr<Texture>> _rasters;  ///< By step of scale.
 
   mutable std::vector<std::byte> _bytes;

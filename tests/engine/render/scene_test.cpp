@@ -93,6 +93,31 @@ TEST_F(RenderSceneTest, AnSvgIsDrawnForTheSizeAskedWithRowZeroAtTheBottom) {
   EXPECT_TRUE(Bitmap::FromPng(image.ToPng()).pixels == image.pixels);
 }
 
+TEST_F(RenderSceneTest, AnSvgIsReadAgainToDrawANewSizeAndAFileThatHasGoneGivesTheChequer) {
+  constexpr std::string_view kSign = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20"
+      height="20"><rect width="20" height="20" fill="{}"/></svg>)";
+  const auto write = [&](std::string_view fill) {
+    WriteContent("art/sign.svg", Format(kSign, fill));
+  };
+  write("#f00");
+  const auto sign = Content::Load<Texture>("art/sign.svg");
+  EXPECT_EQ(sign->SharpAt({40, 40})->Pixel(5, 5), (Color{1, 0, 0, 1}));
+  write("#00f");
+  EXPECT_EQ(sign->SharpAt({80, 80})->Pixel(5, 5), (Color{0, 0, 1, 1})) << "no copy of the text";
+
+  const std::pair<std::function<void()>, std::string_view> faults[] = {
+      {[&] { std::filesystem::remove(*Content::Locate("art/sign.svg")); }, "there is no such file"},
+      {[&] { WriteContent("art/sign.svg", ""); }, "the file is empty"}};
+  float pixels = 160;
+  for (const auto& [spoil, message] : faults) {
+    spoil();
+    const auto raster = sign->SharpAt({pixels, pixels});
+    pixels *= 2;
+    EXPECT_EQ(raster->Pixel(0, 0), (Color{1, 0, 1, 1})) << message;
+    EXPECT_EQ(TakeLog(Format("[Texture] art/sign.svg: {}", message)), 1) << message;
+  }
+}
+
 TEST_F(RenderSceneTest, ACheapChangeOfQualityKeepsTheAntiAliasing) {
   const QualityLevel high = Quality::Current();
   Quality::SetLevel(0, /*applyExpensiveChanges=*/false);
