@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <cstring>
+#include <limits>
 
 #include "engine/core/time.h"
 #include "engine/platform/window.h"
@@ -13,6 +14,11 @@ constexpr int kRasterStepsPerDoubling = 4;
 constexpr std::size_t kRastersKept = 6;
 constexpr std::size_t kLargeRasterBytes = 300'000;
 constexpr float kLargestRaster = 4096;
+
+/// A large picture that nothing has drawn for this many seconds leaves the driver. A menu that is
+/// shown again soon after, or a pop-up over a screen, finds its pictures still there; a level's
+/// loading picture goes a few seconds into the level.
+constexpr double kIdleRasterSeconds = 5;
 
 struct Layout {
   GLenum storage;
@@ -60,6 +66,13 @@ std::optional<Vec2Int> StatedSize(std::string_view svg) {
   const Vec2 size(number(" width=\""), number(" height=\""));
   const bool isSound = size.x > 0 && size.y > 0 && size.x + size.y < 4 * kLargestRaster;
   return isSound ? std::optional<Vec2Int>(glm::ceil(size)) : std::nullopt;
+}
+
+/// The large SVG pictures in the driver, so that looking for idle ones needs no walk over all
+/// objects. It is never destroyed, as textures held by other statics may outlive it.
+std::vector<const Texture*>& LargeRasters() {
+  static auto* const rasters = new std::vector<const Texture*>();
+  return *rasters;
 }
 
 void LogBadFile(const std::string& path, const DataError& error) {
@@ -186,12 +199,23 @@ std::size_t Texture::MemorySize() const {
 std::string Texture::FormatName() const { return ToText(_format); }
 
 void Texture::ReleaseIdleRasters() {
-  for (const Ref<Object>& object : AllObjects()) {
-    const Ref<Texture> texture = object.As<Texture>();
-    if (!texture || texture->_svgPath.empty() || texture->MemorySize() < kLargeRasterBytes)
-      continue;
-    if (texture->_lastBoundFrame < Time::FrameCount() - 1) texture->Reset(texture->_size);
-  }
+  ReleaseRasters(Time::Now(Clock::Unscaled) - kIdleRasterSeconds, Time::FrameCount() - 1);
+}
+
+void Texture::ReleaseHiddenRasters() {
+  ReleaseRasters(std::numeric_limits<double>::infinity(), Time::FrameCount() - 1);
+}
+
+void Texture::ReleaseRasters(double shownBefore, std::int64_t drawnBefore) {
+  std::erase_if(LargeRasters(), [&](const Texture* raster) {
+    // One whose pixels have since been set is no longer an SVG, and keeps them.
+    if (raster->_svgPath.empty()) return true;
+    if (raster->_lastBoundTime >= shownBefore || raster->_lastBoundFrame >= drawnBefore) {
+      return false;
+    }
+    raster->ReleaseMemory();
+    return true;
+  });
 }
 
 void Texture::Bind(int unit) const {
@@ -222,6 +246,7 @@ void Texture::Upload() const {
   glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, _size.x, _size.y, 0, layout.channels, layout.type,
                Bytes().empty() ? nullptr : _bytes.data());
   if (!_svgPath.empty()) _bytes = std::vector<std::byte>();
+  if (IsLargeRaster()) LargeRasters().push_back(this);
   if (_format != TextureFormat::Alpha8) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -244,11 +269,20 @@ void Texture::ApplySampling() const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
 }
 
-void Texture::Reset(Vec2Int size) {
+bool Texture::IsLargeRaster() const {
+  return !_svgPath.empty() && ByteCount(_size, _format) >= kLargeRasterBytes;
+}
+
+void Texture::ReleaseMemory() const {
   if (_handle != 0 && Window::IsOpen()) glDeleteTextures(1, &_handle);
   _handle = 0;
   _appliedSampling.reset();
   _bytes = std::vector<std::byte>();
+}
+
+void Texture::Reset(Vec2Int size) {
+  if (_handle != 0) std::erase(LargeRasters(), this);
+  ReleaseMemory();
   _size = glm::max(size, 1);
 }
 

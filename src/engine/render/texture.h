@@ -53,8 +53,12 @@ class Texture : public Asset {
   std::size_t MemorySize() const override;
   std::string FormatName() const override;
 
-  /// Frees the large SVG pictures that are not on show. Their next draw makes them anew.
+  /// Frees the large SVG pictures that nothing has drawn for a few seconds; once a frame. Their
+  /// next draw makes them anew.
   static void ReleaseIdleRasters();
+
+  /// Frees the large SVG pictures that the last frame did not draw, as when a scene has loaded.
+  static void ReleaseHiddenRasters();
 
   /// Makes it the texture of a sampler unit, uploading what has changed. For the renderer.
   void Bind(int unit) const;
@@ -72,9 +76,15 @@ class Texture : public Asset {
  private:
   friend class RenderTexture;
 
+  static void ReleaseRasters(double shownBefore, std::int64_t drawnBefore);
+
   void Rasterise() const;
   void Upload() const;
   void ApplySampling() const;
+  bool IsLargeRaster() const;
+
+  /// Frees what is in the driver and the pixels, keeping the size.
+  void ReleaseMemory() const;
 
   Vec2Int _size;
   TextureFormat _format;
@@ -85,6 +95,7 @@ class Texture : public Asset {
   mutable Vec2Int _staleRows{0, 0};  ///< From x up to y.
   mutable unsigned _handle = 0;
   mutable std::int64_t _lastBoundFrame = 0;
+  mutable double _lastBoundTime = 0;  ///< On the unscaled clock.
   mutable std::optional<std::pair<TextureFilter, TextureWrap>> _appliedSampling;
 };
 
