@@ -136,19 +136,14 @@ std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
 
 void Texture::Rasterise() const {
   if (_svgPath.empty() || !_bytes.empty()) return;
-  Bitmap image;
+  _bytes.resize(ByteCount(_size, _format));
+  const std::span pixels(reinterpret_cast<Color32*>(_bytes.data()),
+                         _bytes.size() / sizeof(Color32));
   try {
-    image = Bitmap::FromSvg(Content::ReadFile(_svgPath), _size);
+    Bitmap::DrawSvg(Content::ReadFile(_svgPath), _size, pixels);
   } catch (const DataError& error) {
     LogBadFile(_svgPath, error);
-    image = Chequer(_size);
-  }
-  // The reader keeps the proportions, so one side may be off by a pixel or so.
-  _bytes.resize(ByteCount(_size, _format));
-  auto* pixels = reinterpret_cast<Color32*>(_bytes.data());
-  for (int y = 0; y < _size.y; ++y) {
-    const Color32* row = &image.pixels[y * image.size.y / _size.y * image.size.x];
-    for (int x = 0; x < _size.x; ++x) *pixels++ = row[x * image.size.x / _size.x];
+    std::ranges::copy(Chequer(_size).pixels, pixels.begin());
   }
 }
 

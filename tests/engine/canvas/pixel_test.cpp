@@ -98,6 +98,10 @@ TEST_F(CanvasPixelTest, ALargePictureDrawnInStripsIsTheSameAsInOnePiece) {
     unlike += std::abs(whole.pixels[i].g - joined.pixels[i].g) > 24;
   }
   EXPECT_LT(unlike, 200);
+
+  const auto texture = Content::Load<Texture>("art/backgrounds/map_region_1.svg");
+  ASSERT_EQ(texture->Size(), whole.size);
+  EXPECT_TRUE(std::ranges::equal(texture->Bytes(), std::as_bytes(std::span(joined.pixels))));
 }
 
 TEST_F(CanvasPixelTest, ALargePictureLeavesTheDriverAfterAWhileUnseenAndComesBackWhenShown) {
