@@ -97,11 +97,15 @@ Texture::~Texture() { Reset(_size); }
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
   try {
     const std::string bytes = Content::ReadFile(path);
-    if (!path.ends_with(".svg")) return std::make_shared<Texture>(Bitmap::FromPng(bytes));
+    if (!path.ends_with(".svg")) {
+      const auto texture = std::make_shared<Texture>(Bitmap::FromPng(bytes));
+      texture->_path = path;
+      return texture;
+    }
     const std::optional<Vec2Int> stated = StatedSize(bytes);
     const Vec2Int size = stated ? *stated : Bitmap::FromSvg(bytes).size;
     std::shared_ptr<Texture> texture(new Texture(size, TextureFormat::RGBA8, WithoutPixels{}));
-    texture->_svgPath = path;
+    texture->_path = path;
     return texture;
   } catch (const DataError& error) {
     LogBadFile(path, error);
@@ -113,7 +117,7 @@ std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
   const auto self = std::static_pointer_cast<Texture>(shared_from_this());
   const Vec2 scales = glm::abs(pixels) / Vec2(_size);
   const float wanted = std::max(scales.x, scales.y);
-  if (_svgPath.empty() || !std::isfinite(wanted)) return self;
+  if (!IsSvg() || !std::isfinite(wanted)) return self;
 
   // Steps keep a picture that grows and shrinks from being drawn anew in every frame.
   const float scale = Clamp(wanted, 1.F / 32, kLargestRaster / std::max(_size.x, _size.y));
@@ -125,7 +129,7 @@ std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
     }
     const Vec2 size = Vec2(_size) * std::exp2(static_cast<float>(step) / kRasterStepsPerDoubling);
     _rasters[step].reset(new Texture(glm::round(size), _format, WithoutPixels{}));
-    _rasters[step]->_svgPath = _svgPath;
+    _rasters[step]->_path = _path;
     _rasters[step]->SetName(Name());
   }
   const std::shared_ptr<Texture>& raster = _rasters[step];
@@ -134,15 +138,18 @@ std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
   return raster;
 }
 
-void Texture::Rasterise() const {
-  if (_svgPath.empty() || !_bytes.empty()) return;
+void Texture::ReadPixels() const {
+  if (_path.empty() || !_bytes.empty()) return;
   _bytes.resize(ByteCount(_size, _format));
   const std::span pixels(reinterpret_cast<Color32*>(_bytes.data()),
                          _bytes.size() / sizeof(Color32));
   try {
-    Bitmap::DrawSvg(Content::ReadFile(_svgPath), _size, pixels);
+    if (IsSvg()) return Bitmap::DrawSvg(Content::ReadFile(_path), _size, pixels);
+    const Bitmap image = Bitmap::FromPng(Content::ReadFile(_path));
+    if (image.size != _size) throw DataError(Format("is no longer {}x{} pixels", _size.x, _size.y));
+    std::ranges::copy(image.pixels, pixels.begin());
   } catch (const DataError& error) {
-    LogBadFile(_svgPath, error);
+    LogBadFile(_path, error);
     std::ranges::copy(Chequer(_size).pixels, pixels.begin());
   }
 }
@@ -154,8 +161,8 @@ void Texture::SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte>
     throw std::invalid_argument("These pixels do not fit " + ToString());
   }
   if (bytes.empty()) return;
-  Rasterise();
-  _svgPath.clear();
+  ReadPixels();
+  _path.clear();
   _bytes.resize(ByteCount(_size, _format));
   const std::size_t pixelBytes = LayoutOf(_format).pixelBytes;
   for (int y = 0; y < size.y; ++y) {
@@ -167,7 +174,7 @@ void Texture::SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte>
 }
 
 std::span<const std::byte> Texture::Bytes() const {
-  Rasterise();
+  ReadPixels();
   return _bytes;
 }
 
@@ -204,7 +211,7 @@ void Texture::ReleaseHiddenRasters() {
 void Texture::ReleaseRasters(double shownBefore, std::int64_t drawnBefore) {
   std::erase_if(LargeRasters(), [&](const Texture* raster) {
     // One whose pixels have since been set is no longer an SVG, and keeps them.
-    if (raster->_svgPath.empty()) return true;
+    if (!raster->IsSvg()) return true;
     if (raster->_lastBoundTime >= shownBefore || raster->_lastBoundFrame >= drawnBefore) {
       return false;
     }
@@ -240,7 +247,7 @@ void Texture::Upload() const {
   glBindTexture(GL_TEXTURE_2D, _handle);
   glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, _size.x, _size.y, 0, layout.channels, layout.type,
                Bytes().empty() ? nullptr : _bytes.data());
-  if (!_svgPath.empty()) _bytes = std::vector<std::byte>();
+  if (!_path.empty()) _bytes = std::vector<std::byte>();
   if (IsLargeRaster()) LargeRasters().push_back(this);
   if (_format != TextureFormat::Alpha8) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
@@ -265,7 +272,7 @@ void Texture::ApplySampling() const {
 }
 
 bool Texture::IsLargeRaster() const {
-  return !_svgPath.empty() && ByteCount(_size, _format) >= kLargeRasterBytes;
+  return IsSvg() && ByteCount(_size, _format) >= kLargeRasterBytes;
 }
 
 void Texture::ReleaseMemory() const {

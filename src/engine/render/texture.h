@@ -44,7 +44,8 @@ class Texture : public Asset {
   void SetPixels(std::span<const std::byte> bytes) { SetPixels({0, 0}, _size, bytes); }
   void SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte> bytes);
 
-  /// The pixels as they were loaded or set; empty for a render texture.
+  /// The pixels as they were loaded or set; empty for a render texture. Those of a file go once
+  /// they are in the driver, and this reads them again.
   std::span<const std::byte> Bytes() const;
 
   /// One of those pixels; coordinates outside follow `wrap`.
@@ -78,7 +79,8 @@ class Texture : public Asset {
 
   static void ReleaseRasters(double shownBefore, std::int64_t drawnBefore);
 
-  void Rasterise() const;
+  bool IsSvg() const { return _path.ends_with(".svg"); }
+  void ReadPixels() const;
   void Upload() const;
   void ApplySampling() const;
   bool IsLargeRaster() const;
@@ -88,7 +90,9 @@ class Texture : public Asset {
 
   Vec2Int _size;
   TextureFormat _format;
-  std::string _svgPath;  ///< Of an SVG's file, which is read again to draw it at a size.
+  /// The file of a picture loaded from one. It is read again for pixels that have gone: an SVG's
+  /// at each new size, a PNG's after they are in the driver.
+  std::string _path;
   std::map<int, std::shared_ptr<Texture>> _rasters;  ///< By step of scale.
 
   mutable std::vector<std::byte> _bytes;
