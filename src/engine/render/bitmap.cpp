@@ -22,7 +22,8 @@ constexpr int kMaxStrips = 6;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Bitmap Decode(std::string_view bytes, const auto& decoder) {
+/// The decoder's picture, in RGBA32 with row 0 at the top.
+Surface Decode(std::string_view bytes, const auto& decoder) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) throw DataError("the file is empty");
   Surface rgba(decoder(stream), SDL_FreeSurface);
@@ -34,18 +35,34 @@ Bitmap Decode(std::string_view bytes, const auto& decoder) {
   if (!rgba || rgba->w == 0 || rgba->h == 0) {
     throw DataError(std::string("is no picture: ") + SDL_GetError());
   }
-
-  Bitmap image{{rgba->w, rgba->h}, std::vector<Color32>(std::size_t(rgba->w) * rgba->h)};
-  for (int y = 0; y < rgba->h; ++y) {
-    const char* row = static_cast<const char*>(rgba->pixels) + (rgba->h - 1 - y) * rgba->pitch;
-    std::memcpy(&image.pixels[y * rgba->w], row, rgba->w * sizeof(Color32));
-  }
-  return image;
+  return rgba;
 }
 
-Bitmap DrawSvg(std::string_view text, Vec2Int size) {
+Surface ReadSvg(std::string_view text, Vec2Int size) {
   return Decode(text,
                 [&](SDL_RWops* stream) { return IMG_LoadSizedSVG_RW(stream, size.x, size.y); });
+}
+
+/// Copies the decoder's picture over `size` pixels with row 0 at the bottom. Where the sizes
+/// differ, each pixel takes the nearest one.
+void CopyFlipped(const SDL_Surface& picture, Vec2Int size, Color32* pixels) {
+  for (int y = 0; y < size.y; ++y) {
+    const int sourceRow = picture.h - 1 - y * picture.h / size.y;
+    const auto* row = reinterpret_cast<const Color32*>(static_cast<const char*>(picture.pixels) +
+                                                       sourceRow * picture.pitch);
+    Color32* target = pixels + std::size_t(y) * size.x;
+    if (picture.w == size.x) {
+      std::memcpy(target, row, size.x * sizeof(Color32));
+      continue;
+    }
+    for (int x = 0; x < size.x; ++x) target[x] = row[x * picture.w / size.x];
+  }
+}
+
+Bitmap ToBitmap(const SDL_Surface& picture) {
+  Bitmap image{{picture.w, picture.h}, std::vector<Color32>(std::size_t(picture.w) * picture.h)};
+  CopyFlipped(picture, image.size, image.pixels.data());
+  return image;
 }
 
 /// The size of the picture's view box, when that starts at zero and nothing depends on it.
@@ -60,44 +77,73 @@ std::optional<Vec2> PlainViewBox(std::string_view svg) {
   return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
-/// Some rows, counted from the top, of the picture at a size. `group` is the picture's root turned
-/// into a group, which all strips share.
-Bitmap DrawSvgStrip(std::string_view group, Vec2 viewBox, Vec2Int size, int top, int rows) {
+/// How a picture is cut into strips: their number, and the view box that each strip moves.
+struct Strips {
+  int count;
+  Vec2 viewBox;
+};
+
+/// None for a picture that is small, or whose view box does not fill the size.
+std::optional<Strips> StripsOf(std::string_view svg, Vec2Int size) {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  const int count = std::min({size.x * size.y / kPixelsPerStrip, kMaxStrips, cores, size.y});
+  const std::optional<Vec2> viewBox = count > 1 ? PlainViewBox(svg) : std::nullopt;
+  const bool fillsSize = viewBox && std::abs(size.x * viewBox->y / viewBox->x - size.y) < 2;
+  return fillsSize ? std::optional(Strips{count, *viewBox}) : std::nullopt;
+}
+
+/// Some rows, counted from the top, of the picture at a size, into their place among `pixels`.
+/// `group` is the picture's root turned into a group, which all strips share.
+void DrawStrip(std::string_view group, Vec2 viewBox, Vec2Int size, int top, int rows,
+               Color32* pixels) {
   const Vec2 scale = Vec2(size) / viewBox;
-  return DrawSvg(Format(R"svg(<svg width="{}" height="{}">)svg"
-                        R"svg(<g transform="translate(0 {}) scale({} {})">{}</g></svg>)svg",
-                        size.x, rows, -top, scale.x, scale.y, group),
-                 {0, 0});
+  const Surface strip =
+      ReadSvg(Format(R"svg(<svg width="{}" height="{}">)svg"
+                     R"svg(<g transform="translate(0 {}) scale({} {})">{}</g></svg>)svg",
+                     size.x, rows, -top, scale.x, scale.y, group),
+              {0, 0});
+  // Memory holds the rows from the bottom up.
+  CopyFlipped(*strip, {size.x, rows}, pixels + std::size_t(size.y - top - rows) * size.x);
+}
+
+/// Draws the strips side by side on several threads, each straight into its rows of `pixels`.
+void DrawStrips(std::string_view svg, const Strips& strips, Vec2Int size, Color32* pixels) {
+  const std::string group = ReplaceAll(ReplaceAll(svg, "<svg", "<g"), "</svg>", "</g>");
+  {
+    std::vector<std::future<void>> drawn;
+    for (int i = 0; i < strips.count; ++i) {
+      const int top = size.y * i / strips.count;
+      drawn.push_back(std::async(std::launch::async, DrawStrip, std::string_view(group),
+                                 strips.viewBox, size, top, size.y * (i + 1) / strips.count - top,
+                                 pixels));
+    }
+    for (std::future<void>& strip : drawn) strip.get();
+  }
+  // Each strip's thread read the whole file into memory of its own.
+  ReturnFreeMemory();
 }
 
 }  // namespace
 
-Bitmap Bitmap::FromPng(std::string_view bytes) { return Decode(bytes, IMG_LoadPNG_RW); }
+Bitmap Bitmap::FromPng(std::string_view bytes) { return ToBitmap(*Decode(bytes, IMG_LoadPNG_RW)); }
 
 Bitmap Bitmap::FromSvg(std::string_view text, Vec2Int size) {
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  const int count = std::min({size.x * size.y / kPixelsPerStrip, kMaxStrips, cores, size.y});
-  const std::optional<Vec2> viewBox = count > 1 ? PlainViewBox(text) : std::nullopt;
-  const bool fillsSize = viewBox && std::abs(size.x * viewBox->y / viewBox->x - size.y) < 2;
-  if (!fillsSize) return DrawSvg(text, size);
-
-  const std::string group = ReplaceAll(ReplaceAll(text, "<svg", "<g"), "</svg>", "</g>");
-  std::vector<std::future<Bitmap>> strips;
-  for (int i = count; i > 0; --i) {
-    const int top = size.y * (i - 1) / count;
-    strips.push_back(std::async(std::launch::async, DrawSvgStrip, std::string_view(group), *viewBox,
-                                size, top, size.y * i / count - top));
-  }
-  Bitmap whole{size};
-  whole.pixels.reserve(size.x * size.y);
-  for (std::future<Bitmap>& strip : strips) {
-    const std::vector<Color32> pixels = strip.get().pixels;
-    whole.pixels.insert(whole.pixels.end(), pixels.begin(), pixels.end());
-  }
-  // Each strip's thread read the whole file into memory of its own.
-  ReturnFreeMemory();
-  if (std::ssize(whole.pixels) != size.x * size.y) throw DataError("is no picture");
+  const std::optional<Strips> strips = StripsOf(text, size);
+  if (!strips) return ToBitmap(*ReadSvg(text, size));
+  Bitmap whole{size, std::vector<Color32>(std::size_t(size.x) * size.y)};
+  DrawStrips(text, *strips, size, whole.pixels.data());
   return whole;
+}
+
+void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pixels) {
+  if (size.x <= 0 || size.y <= 0 || std::ssize(pixels) != std::int64_t(size.x) * size.y) {
+    throw std::invalid_argument(
+        Format("{} pixels do not hold a picture of {}", pixels.size(), size));
+  }
+  if (const std::optional<Strips> strips = StripsOf(text, size)) {
+    return DrawStrips(text, *strips, size, pixels.data());
+  }
+  CopyFlipped(*ReadSvg(text, size), size, pixels.data());
 }
 
 std::string Bitmap::ToPng() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct Bitmap {
   /// These throw `DataError`. An SVG is drawn as large as fits into `size`, or else at its own.
   static Bitmap FromPng(std::string_view bytes);
   static Bitmap FromSvg(std::string_view text, Vec2Int size = {0, 0});
+
+  /// Draws an SVG over exactly `size` pixels, with row 0 at the bottom, stretching it where the
+  /// reader keeps other proportions. Throws `DataError`.
+  static void DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pixels);
 
   Color32 At(int x, int y) const { return pixels[y * size.x + x]; }
 

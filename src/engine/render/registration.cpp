@@ -27,10 +27,11 @@ void RegisterRender() {
   Content::RegisterTreeImporter(".glb", Model::ImportTree);
 
   Scenes::OnLoaded().Subscribe(
-      [](const std::string&, LoadSceneMode) { Texture::ReleaseIdleRasters(); });
+      [](const std::string&, LoadSceneMode) { Texture::ReleaseHiddenRasters(); });
   FrameLoop::Add(Phase::Layout, Renderer::UpdateVisibility);
   FrameLoop::Add(Phase::Draw, Pipeline::DrawFrame);
   FrameLoop::Add(Phase::Draw, RenderTexture::ReleaseIdleTemporaries);
+  FrameLoop::Add(Phase::Draw, Texture::ReleaseIdleRasters);
   FrameLoop::Add(Phase::Shutdown, [] {
     Pipeline::SetActive(nullptr);
     Graphics::Shutdown();

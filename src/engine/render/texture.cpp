@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <cstring>
+#include <limits>
 
 #include "engine/core/time.h"
 #include "engine/platform/window.h"
@@ -13,6 +14,11 @@ constexpr int kRasterStepsPerDoubling = 4;
 constexpr std::size_t kRastersKept = 6;
 constexpr std::size_t kLargeRasterBytes = 300'000;
 constexpr float kLargestRaster = 4096;
+
+/// A large picture that nothing has drawn for this many seconds leaves the driver. A menu that is
+/// shown again soon after, or a pop-up over a screen, finds its pictures still there; a level's
+/// loading picture goes a few seconds into the level.
+constexpr double kIdleRasterSeconds = 5;
 
 struct Layout {
   GLenum storage;
@@ -62,6 +68,17 @@ std::optional<Vec2Int> StatedSize(std::string_view svg) {
   return isSound ? std::optional<Vec2Int>(glm::ceil(size)) : std::nullopt;
 }
 
+/// The large SVG pictures in the driver, so that looking for idle ones needs no walk over all
+/// objects. It is never destroyed, as textures held by other statics may outlive it.
+std::vector<const Texture*>& LargeRasters() {
+  static auto* const rasters = new std::vector<const Texture*>();
+  return *rasters;
+}
+
+void LogBadFile(const std::string& path, const DataError& error) {
+  Log::Error("[Texture] {}: {}", path, ReplaceAll(error.what(), path + ": ", ""));
+}
+
 }  // namespace
 
 Texture::Texture(Vec2Int size, TextureFormat format, WithoutPixels)
@@ -79,15 +96,19 @@ Texture::~Texture() { Reset(_size); }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
   try {
-    std::string bytes = Content::ReadFile(path);
-    if (!path.ends_with(".svg")) return std::make_shared<Texture>(Bitmap::FromPng(bytes));
+    const std::string bytes = Content::ReadFile(path);
+    if (!path.ends_with(".svg")) {
+      const auto texture = std::make_shared<Texture>(Bitmap::FromPng(bytes));
+      texture->_path = path;
+      return texture;
+    }
     const std::optional<Vec2Int> stated = StatedSize(bytes);
     const Vec2Int size = stated ? *stated : Bitmap::FromSvg(bytes).size;
     std::shared_ptr<Texture> texture(new Texture(size, TextureFormat::RGBA8, WithoutPixels{}));
-    texture->_svg = std::make_shared<const std::string>(std::move(bytes));
+    texture->_path = path;
     return texture;
   } catch (const DataError& error) {
-    Log::Error("[Texture] {}: {}", path, ReplaceAll(error.what(), path + ": ", ""));
+    LogBadFile(path, error);
     return std::make_shared<Texture>(Chequer({64, 64}));
   }
 }
@@ -96,7 +117,7 @@ std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
   const auto self = std::static_pointer_cast<Texture>(shared_from_this());
   const Vec2 scales = glm::abs(pixels) / Vec2(_size);
   const float wanted = std::max(scales.x, scales.y);
-  if (!_svg || !std::isfinite(wanted)) return self;
+  if (!IsSvg() || !std::isfinite(wanted)) return self;
 
   // Steps keep a picture that grows and shrinks from being drawn anew in every frame.
   const float scale = Clamp(wanted, 1.F / 32, kLargestRaster / std::max(_size.x, _size.y));
@@ -108,7 +129,7 @@ std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
     }
     const Vec2 size = Vec2(_size) * std::exp2(static_cast<float>(step) / kRasterStepsPerDoubling);
     _rasters[step].reset(new Texture(glm::round(size), _format, WithoutPixels{}));
-    _rasters[step]->_svg = _svg;
+    _rasters[step]->_path = _path;
     _rasters[step]->SetName(Name());
   }
   const std::shared_ptr<Texture>& raster = _rasters[step];
@@ -117,21 +138,19 @@ std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
   return raster;
 }
 
-void Texture::Rasterise() const {
-  if (!_svg || !_bytes.empty()) return;
-  Bitmap image;
-  try {
-    image = Bitmap::FromSvg(*_svg, _size);
-  } catch (const DataError& error) {
-    Log::Error("[Texture] {}.svg: {}", Name(), error.what());
-    image = Chequer(_size);
-  }
-  // The reader keeps the proportions, so one side may be off by a pixel or so.
+void Texture::ReadPixels() const {
+  if (_path.empty() || !_bytes.empty()) return;
   _bytes.resize(ByteCount(_size, _format));
-  auto* pixels = reinterpret_cast<Color32*>(_bytes.data());
-  for (int y = 0; y < _size.y; ++y) {
-    const Color32* row = &image.pixels[y * image.size.y / _size.y * image.size.x];
-    for (int x = 0; x < _size.x; ++x) *pixels++ = row[x * image.size.x / _size.x];
+  const std::span pixels(reinterpret_cast<Color32*>(_bytes.data()),
+                         _bytes.size() / sizeof(Color32));
+  try {
+    if (IsSvg()) return Bitmap::DrawSvg(Content::ReadFile(_path), _size, pixels);
+    const Bitmap image = Bitmap::FromPng(Content::ReadFile(_path));
+    if (image.size != _size) throw DataError(Format("is no longer {}x{} pixels", _size.x, _size.y));
+    std::ranges::copy(image.pixels, pixels.begin());
+  } catch (const DataError& error) {
+    LogBadFile(_path, error);
+    std::ranges::copy(Chequer(_size).pixels, pixels.begin());
   }
 }
 
@@ -142,8 +161,8 @@ void Texture::SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte>
     throw std::invalid_argument("These pixels do not fit " + ToString());
   }
   if (bytes.empty()) return;
-  Rasterise();
-  _svg.reset();
+  ReadPixels();
+  _path.clear();
   _bytes.resize(ByteCount(_size, _format));
   const std::size_t pixelBytes = LayoutOf(_format).pixelBytes;
   for (int y = 0; y < size.y; ++y) {
@@ -155,7 +174,7 @@ void Texture::SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte>
 }
 
 std::span<const std::byte> Texture::Bytes() const {
-  Rasterise();
+  ReadPixels();
   return _bytes;
 }
 
@@ -182,11 +201,23 @@ std::size_t Texture::MemorySize() const {
 std::string Texture::FormatName() const { return ToText(_format); }
 
 void Texture::ReleaseIdleRasters() {
-  for (const Ref<Object>& object : AllObjects()) {
-    const Ref<Texture> texture = object.As<Texture>();
-    if (!texture || !texture->_svg || texture->MemorySize() < kLargeRasterBytes) continue;
-    if (texture->_lastBoundFrame < Time::FrameCount() - 1) texture->Reset(texture->_size);
-  }
+  ReleaseRasters(Time::Now(Clock::Unscaled) - kIdleRasterSeconds, Time::FrameCount() - 1);
+}
+
+void Texture::ReleaseHiddenRasters() {
+  ReleaseRasters(std::numeric_limits<double>::infinity(), Time::FrameCount() - 1);
+}
+
+void Texture::ReleaseRasters(double shownBefore, std::int64_t drawnBefore) {
+  std::erase_if(LargeRasters(), [&](const Texture* raster) {
+    // One whose pixels have since been set is no longer an SVG, and keeps them.
+    if (!raster->IsSvg()) return true;
+    if (raster->_lastBoundTime >= shownBefore || raster->_lastBoundFrame >= drawnBefore) {
+      return false;
+    }
+    raster->ReleaseMemory();
+    return true;
+  });
 }
 
 void Texture::Bind(int unit) const {
@@ -216,7 +247,8 @@ void Texture::Upload() const {
   glBindTexture(GL_TEXTURE_2D, _handle);
   glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, _size.x, _size.y, 0, layout.channels, layout.type,
                Bytes().empty() ? nullptr : _bytes.data());
-  if (_svg) _bytes = std::vector<std::byte>();
+  if (!_path.empty()) _bytes = std::vector<std::byte>();
+  if (IsLargeRaster()) LargeRasters().push_back(this);
   if (_format != TextureFormat::Alpha8) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -239,11 +271,20 @@ void Texture::ApplySampling() const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
 }
 
-void Texture::Reset(Vec2Int size) {
+bool Texture::IsLargeRaster() const {
+  return IsSvg() && ByteCount(_size, _format) >= kLargeRasterBytes;
+}
+
+void Texture::ReleaseMemory() const {
   if (_handle != 0 && Window::IsOpen()) glDeleteTextures(1, &_handle);
   _handle = 0;
   _appliedSampling.reset();
   _bytes = std::vector<std::byte>();
+}
+
+void Texture::Reset(Vec2Int size) {
+  if (_handle != 0) std::erase(LargeRasters(), this);
+  ReleaseMemory();
   _size = glm::max(size, 1);
 }
 

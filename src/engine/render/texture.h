@@ -44,7 +44,8 @@ class Texture : public Asset {
   void SetPixels(std::span<const std::byte> bytes) { SetPixels({0, 0}, _size, bytes); }
   void SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte> bytes);
 
-  /// The pixels as they were loaded or set; empty for a render texture.
+  /// The pixels as they were loaded or set; empty for a render texture. Those of a file go once
+  /// they are in the driver, and this reads them again.
   std::span<const std::byte> Bytes() const;
 
   /// One of those pixels; coordinates outside follow `wrap`.
@@ -53,8 +54,12 @@ class Texture : public Asset {
   std::size_t MemorySize() const override;
   std::string FormatName() const override;
 
-  /// Frees the large SVG pictures that are not on show. Their next draw makes them anew.
+  /// Frees the large SVG pictures that nothing has drawn for a few seconds; once a frame. Their
+  /// next draw makes them anew.
   static void ReleaseIdleRasters();
+
+  /// Frees the large SVG pictures that the last frame did not draw, as when a scene has loaded.
+  static void ReleaseHiddenRasters();
 
   /// Makes it the texture of a sampler unit, uploading what has changed. For the renderer.
   void Bind(int unit) const;
@@ -72,19 +77,29 @@ class Texture : public Asset {
  private:
   friend class RenderTexture;
 
-  void Rasterise() const;
+  static void ReleaseRasters(double shownBefore, std::int64_t drawnBefore);
+
+  bool IsSvg() const { return _path.ends_with(".svg"); }
+  void ReadPixels() const;
   void Upload() const;
   void ApplySampling() const;
+  bool IsLargeRaster() const;
+
+  /// Frees what is in the driver and the pixels, keeping the size.
+  void ReleaseMemory() const;
 
   Vec2Int _size;
   TextureFormat _format;
-  std::shared_ptr<const std::string> _svg;
+  /// The file of a picture loaded from one. It is read again for pixels that have gone: an SVG's
+  /// at each new size, a PNG's after they are in the driver.
+  std::string _path;
   std::map<int, std::shared_ptr<Texture>> _rasters;  ///< By step of scale.
 
   mutable std::vector<std::byte> _bytes;
   mutable Vec2Int _staleRows{0, 0};  ///< From x up to y.
   mutable unsigned _handle = 0;
   mutable std::int64_t _lastBoundFrame = 0;
+  mutable double _lastBoundTime = 0;  ///< On the unscaled clock.
   mutable std::optional<std::pair<TextureFilter, TextureWrap>> _appliedSampling;
 };
 

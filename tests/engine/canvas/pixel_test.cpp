@@ -3,6 +3,7 @@
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "support/canvas_test.h"
 
 namespace sandfin {
@@ -97,6 +98,31 @@ TEST_F(CanvasPixelTest, ALargePictureDrawnInStripsIsTheSameAsInOnePiece) {
     unlike += std::abs(whole.pixels[i].g - joined.pixels[i].g) > 24;
   }
   EXPECT_LT(unlike, 200);
+
+  const auto texture = Content::Load<Texture>("art/backgrounds/map_region_1.svg");
+  ASSERT_EQ(texture->Size(), whole.size);
+  EXPECT_TRUE(std::ranges::equal(texture->Bytes(), std::as_bytes(std::span(joined.pixels))));
+}
+
+TEST_F(CanvasPixelTest, ALargePictureLeavesTheDriverAfterAWhileUnseenAndComesBackWhenShown) {
+  WriteContent("pictures/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="600"
+      height="300"><rect width="600" height="300" fill="#0f0"/></svg>)");
+  const auto picture =
+      Show(R"({"RectTransform": {"size": [600, 300]}, "Image": {"sprite": "pictures/wide.svg"}})");
+  const auto texture = Content::Load<Texture>("pictures/wide.svg");
+  const std::size_t shown = texture->MemorySize();
+  EXPECT_GE(shown, 600 * 300 * 4);
+
+  picture->SetActive(false);
+  Seconds(2);
+  EXPECT_EQ(texture->MemorySize(), shown) << "a picture that is soon back stays";
+  Seconds(4);
+  EXPECT_LT(texture->MemorySize(), 10'000);
+
+  picture->SetActive(true);
+  Frames();
+  EXPECT_EQ(Colors({{0, 0}, {290, 140}}), "GG");
+  EXPECT_EQ(texture->MemorySize(), shown);
 }
 
 TEST_F(CanvasPixelTest, NothingIsDrawnBehindASolidBackgroundOrInAClearGroup) {

@@ -93,6 +93,59 @@ TEST_F(RenderSceneTest, AnSvgIsDrawnForTheSizeAskedWithRowZeroAtTheBottom) {
   EXPECT_TRUE(Bitmap::FromPng(image.ToPng()).pixels == image.pixels);
 }
 
+TEST_F(RenderSceneTest, AnSvgIsReadAgainToDrawANewSizeAndAFileThatHasGoneGivesTheChequer) {
+  constexpr std::string_view kSign = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20"
+      height="20"><rect width="20" height="20" fill="{}"/></svg>)";
+  const auto write = [&](std::string_view fill) {
+    WriteContent("art/sign.svg", Format(kSign, fill));
+  };
+  write("#f00");
+  const auto sign = Content::Load<Texture>("art/sign.svg");
+  EXPECT_EQ(sign->SharpAt({40, 40})->Pixel(5, 5), (Color{1, 0, 0, 1}));
+  write("#00f");
+  EXPECT_EQ(sign->SharpAt({80, 80})->Pixel(5, 5), (Color{0, 0, 1, 1})) << "no copy of the text";
+
+  const std::pair<std::function<void()>, std::string_view> faults[] = {
+      {[&] { std::filesystem::remove(*Content::Locate("art/sign.svg")); }, "there is no such file"},
+      {[&] { WriteContent("art/sign.svg", ""); }, "the file is empty"}};
+  float pixels = 160;
+  for (const auto& [spoil, message] : faults) {
+    spoil();
+    const auto raster = sign->SharpAt({pixels, pixels});
+    pixels *= 2;
+    EXPECT_EQ(raster->Pixel(0, 0), (Color{1, 0, 1, 1})) << message;
+    EXPECT_EQ(TakeLog(Format("[Texture] art/sign.svg: {}", message)), 1) << message;
+  }
+}
+
+TEST_F(RenderSceneTest, APngLetsItsPixelsGoOnceInTheDriverAndReadsThemAgainWhenAsked) {
+  EnableDrawing();
+  const Bitmap image{{2, 2}, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}}};
+  WriteContent("art/tiles.png", image.ToPng());
+  const auto tiles = Content::Load<Texture>("art/tiles.png");
+  const auto made = std::make_shared<Texture>(image);
+  tiles->Bind(0);
+  made->Bind(0);
+  EXPECT_EQ(made->MemorySize() - tiles->MemorySize(), 16) << "only what is made keeps them";
+  EXPECT_EQ(tiles->Pixel(1, 0), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(tiles->MemorySize(), made->MemorySize());
+
+  const std::pair<std::function<void(const std::string&)>, std::string_view> faults[] = {
+      {[](const std::string& path) { std::filesystem::remove(*Content::Locate(path)); },
+       "there is no such file"},
+      {[&](const std::string& path) { WriteContent(path, Bitmap{{1, 1}, {{}}}.ToPng()); },
+       "is no longer 2x2 pixels"}};
+  for (const auto& [spoil, message] : faults) {
+    const std::string path = Format("art/{}.png", message.size());
+    WriteContent(path, image.ToPng());
+    const auto texture = Content::Load<Texture>(path);
+    texture->Bind(0);
+    spoil(path);
+    EXPECT_EQ(texture->Pixel(0, 0), (Color{1, 0, 1, 1})) << message;
+    EXPECT_EQ(TakeLog(Format("[Texture] {}: {}", path, message)), 1) << message;
+  }
+}
+
 TEST_F(RenderSceneTest, ACheapChangeOfQualityKeepsTheAntiAliasing) {
   const QualityLevel high = Quality::Current();
   Quality::SetLevel(0, /*applyExpensiveChanges=*/false);
