@@ -23,7 +23,7 @@ Vec2 Turn(Vec2 v, float sin, float cos) { return {v.x * cos - v.y * sin, v.y * c
 }  // namespace
 
 FogOfWarDrawInfo::FogOfWarDrawInfo(const FogOfWarMap& map, const FogOfWarShape& shape)
-    : fogForward(shape.foward) {
+    : cellRadius(std::nearbyint(shape.radius * map.pixelSize)), fogForward(shape.foward) {
   const float facing = ClockwiseAngle(kPlaneUp, fogForward) * kDegToRad;
   if (shape.rotateToForward) {
     forwardAngle = facing;
@@ -107,8 +107,8 @@ FogValue FogOfWarShapeCircle::GetVisibility(const FogOfWarMap& map, Vec2Int cell
 FogValue FogOfWarShapeCircle::ValueAt(const FogOfWarMap& map, const FogOfWarDrawInfo& info,
                                       Vec2Int cell) const {
   const Vec2 offset = Vec2(cell) - info.fogCenterPos;
-  const float fogRadius = std::nearbyint(radius * map.pixelSize);
-  if (visibleCells.empty() && SqrLength(offset) >= fogRadius * fogRadius) return kFogged;
+  if (visibleCells.empty() && SqrLength(offset) >= info.cellRadius * info.cellRadius)
+    return kFogged;
   const float threshold = ViewThreshold();
   if (threshold > -0.99F && glm::dot(Normalized(offset), info.fogForward) <= threshold) {
     return kFogged;

@@ -29,6 +29,7 @@ struct FogOfWarDrawInfo {
 
   Vec2 fogCenterPos;
   Vec2Int fogEyePos;
+  float cellRadius = 0;  ///< The radius, rounded to whole cells.
   Vec2 fogForward;
   float forwardAngle = 0;      ///< In radians.
   int xMin, xMax, yMin, yMax;  ///< Both ends included.

@@ -33,7 +33,7 @@ void FogOfWarDrawerSoftware::OnInitialise() {
     _fogValuesVisible.assign(_map.pixelCount, kFogged);
     _fogValuesPartial.resize(_map.pixelCount);
     _fogValuesLastVisible.clear();
-    _foggedRow.assign(_map.resolution.x, kFogged);
+    _publishedVisible.assign(_map.pixelCount, kFogged);
     _outputColors.assign(_map.pixelCount * kChannels, kFogged);
     for (int i = 0; i < _map.pixelCount; ++i) _outputColors[i * kChannels + 2] = 0;
   }
@@ -54,9 +54,17 @@ void FogOfWarDrawerSoftware::Unfog(int x, int y, FogValue value) {
   }
 }
 
-void FogOfWarDrawerSoftware::UnfogEach(CellRect cells, const auto& valueAt) {
+void FogOfWarDrawerSoftware::UnfogEach(CellRect cells, bool multithreaded, const auto& valueAt) {
   for (int y = cells.min.y; y < cells.max.y; ++y) {
-    for (int x = cells.min.x; x < cells.max.x; ++x) Unfog(x, y, valueAt(Vec2Int(x, y)));
+    for (int x = cells.min.x; x < cells.max.x; ++x) {
+      const FogValue value = valueAt(Vec2Int(x, y));
+      if (multithreaded) {
+        Unfog(x, y, value);
+      } else {
+        FogValue& cell = _fogValuesVisible[_map.IndexOf({x, y})];
+        cell = std::min(cell, value);
+      }
+    }
   }
 }
 
@@ -64,20 +72,22 @@ void FogOfWarDrawerSoftware::Draw(const FogOfWarShape* shape, bool multithreaded
   if (!shape || shape->brightness <= 0) return;
   const FogOfWarDrawInfo info(_map, *shape);
   if (const auto* circle = dynamic_cast<const FogOfWarShapeCircle*>(shape)) {
-    UnfogEach(info.Cells(), [&](Vec2Int cell) { return circle->ValueAt(_map, info, cell); });
+    UnfogEach(info.Cells(), multithreaded,
+              [&](Vec2Int cell) { return circle->ValueAt(_map, info, cell); });
   } else if (const auto* box = dynamic_cast<const FogOfWarShapeBox*>(shape)) {
-    if (!box->rotateToForward) return DrawAxisAlignedBox(*box, info, !multithreaded);
-    UnfogEach({{info.xMin, info.yMin}, {info.xMax, info.yMax}},
+    if (!box->rotateToForward) return DrawAxisAlignedBox(*box, info, multithreaded);
+    UnfogEach({{info.xMin, info.yMin}, {info.xMax, info.yMax}}, multithreaded,
               [&](Vec2Int cell) { return box->ValueAt(_map, info, cell, !multithreaded); });
   } else if (const auto* mesh = dynamic_cast<const FogOfWarShapeMesh*>(shape)) {
-    DrawMesh(*mesh, info);
+    DrawMesh(*mesh, info, multithreaded);
   }
 }
 
 void FogOfWarDrawerSoftware::DrawAxisAlignedBox(const FogOfWarShapeBox& box,
-                                                const FogOfWarDrawInfo& info, bool readTexture) {
+                                                const FogOfWarDrawInfo& info, bool multithreaded) {
+  const bool readTexture = !multithreaded;
   const float fogRadius = box.maxLineOfSightDistance * _map.pixelSize + 0.01F;
-  UnfogEach(info.Cells(), [&](Vec2Int cell) {
+  UnfogEach(info.Cells(), multithreaded, [&](Vec2Int cell) {
     if (!box.LineOfSightCanSee(cell - info.fogEyePos, fogRadius, _map.lineOfSightAntiAliasing)) {
       return kFogged;
     }
@@ -87,10 +97,11 @@ void FogOfWarDrawerSoftware::DrawAxisAlignedBox(const FogOfWarShapeBox& box,
   });
 }
 
-void FogOfWarDrawerSoftware::DrawMesh(const FogOfWarShapeMesh& mesh, const FogOfWarDrawInfo& info) {
+void FogOfWarDrawerSoftware::DrawMesh(const FogOfWarShapeMesh& mesh, const FogOfWarDrawInfo& info,
+                                      bool multithreaded) {
   for (int i = 0; i < mesh.TriangleCount(); ++i) {
     const FogOfWarShapeMesh::Triangle triangle = mesh.TriangleAt(_map, info, i);
-    UnfogEach(triangle.bounds,
+    UnfogEach(triangle.bounds, multithreaded,
               [&](Vec2Int cell) { return mesh.ValueAt(_map, info, triangle, cell); });
   }
 }
@@ -110,23 +121,33 @@ void FogOfWarDrawerSoftware::Combine(bool doFade, float fadeAmount) {
 
 std::shared_ptr<Texture> FogOfWarDrawerSoftware::EndFrame() {
   for (int y = 0; y < _map.resolution.y; ++y) {
-    const bool isFogged = AreEqual(Row(_fogValuesVisible, y), _foggedRow);
-    if (!isFogged || !_isRowAtRest[y]) PublishRow(y);
-    _isRowAtRest[y] = isFogged;
+    if (IsRowStale(y)) PublishRow(y);
   }
   return _outputTexture;
 }
 
+bool FogOfWarDrawerSoftware::IsRowStale(int y) {
+  // A settled row shows in green the partial values as they are now, so only a change in what is
+  // visible would show.
+  return !_isRowSettled[y] || !AreEqual(Row(_fogValuesVisible, y), Row(_publishedVisible, y));
+}
+
 void FogOfWarDrawerSoftware::PublishRow(int y) {
-  const FogValue* visible = Row(_fogValuesVisible, y).data();
+  const std::span visible = Row(_fogValuesVisible, y);
   FogValue* partial = Row(_fogValuesPartial, y).data();
   FogValue* colors = Row(_outputColors, y).data();
   const int width = _map.resolution.x;
+  bool isPartialKept = true;
   for (int x = 0; x < width; ++x) {
     colors[x * kChannels] = visible[x];
     colors[x * kChannels + 1] = partial[x];
-    if (visible[x] < partial[x]) partial[x] = visible[x];
+    if (visible[x] < partial[x]) {
+      partial[x] = visible[x];
+      isPartialKept = false;
+    }
   }
+  std::ranges::copy(visible, Row(_publishedVisible, y).begin());
+  _isRowSettled[y] = isPartialKept;
   _outputTexture->SetPixels({0, y}, {width, 1}, std::as_bytes(Row(_outputColors, y)));
 }
 
@@ -140,7 +161,7 @@ void FogOfWarDrawerSoftware::GetValues(std::span<Color32> cells) {
 }
 
 FogOfWarDrawerSoftware::Values& FogOfWarDrawerSoftware::Edit(eFogOfWarValueType type) {
-  _isRowAtRest.assign(_map.resolution.y, false);
+  _isRowSettled.assign(_map.resolution.y, false);
   return FogOfWarUtils::Choose(type, _fogValuesVisible, _fogValuesPartial);
 }
 

@@ -22,11 +22,17 @@ class FogOfWarDrawerSoftware final : public FogOfWarDrawer {
  private:
   using Values = std::vector<FogValue>;
 
+  /// Lowers a cell that other threads may be drawing into as well.
   void Unfog(int x, int y, FogValue value);
-  void UnfogEach(CellRect cells, const auto& valueAt);
+
+  /// With `multithreaded`, other threads may be drawing at the same time.
+  void UnfogEach(CellRect cells, bool multithreaded, const auto& valueAt);
   void DrawAxisAlignedBox(const FogOfWarShapeBox& box, const FogOfWarDrawInfo& info,
-                          bool readTexture);
-  void DrawMesh(const FogOfWarShapeMesh& mesh, const FogOfWarDrawInfo& info);
+                          bool multithreaded);
+  void DrawMesh(const FogOfWarShapeMesh& mesh, const FogOfWarDrawInfo& info, bool multithreaded);
+
+  /// Whether the texture's row differs from what publishing the row now would give it.
+  bool IsRowStale(int y);
   void PublishRow(int y);
   std::span<FogValue> Row(Values& values, int y) const;
 
@@ -40,9 +46,10 @@ class FogOfWarDrawerSoftware final : public FogOfWarDrawer {
   Values _outputColors;  ///< Red, green and blue for each cell.
   std::shared_ptr<Texture> _outputTexture;
 
-  // Most of a long level is out of sight, and its rows cost one comparison with `_foggedRow` each.
-  Values _foggedRow;
-  std::vector<bool> _isRowAtRest;  ///< It was last published all fogged, and has not been edited.
+  // Most rows are the same from one cycle to the next, out of sight or under a revealer that stands
+  // still, and cost one comparison with `_publishedVisible` each.
+  Values _publishedVisible;         ///< The visible values that the texture shows.
+  std::vector<bool> _isRowSettled;  ///< Publishing its visible values again would change nothing.
 };
 
 }  // namespace sandfin::FoW

@@ -114,6 +114,54 @@ TEST_P(EitherDrawer, StartsFoggedFadesAndRemembers) {
   EXPECT_FALSE(fog->_pFogTexture());
 }
 
+TEST_F(FogTest, TheSoftwareTextureShowsEachCycleWhetherRevealersStayMoveOrGo) {
+  const auto addFog = [&] {
+    const Ref<FogOfWarManager> fog = AddFog();
+    fog->updateAutomatically = false;
+    return fog;
+  };
+  const Ref<FogOfWarManager> fog = addFog();
+  AddRevealer(R"("circleRadius": 9)", {-20, 0, 10});
+  const Ref<FogOfWarRevealer> moving = AddRevealer(R"("circleRadius": 6, "innerRadius": 0.4)");
+  std::vector<int> partial(fog->_pMapPixelCount(), kFogged);
+
+  // A manager of its own draws each cycle afresh, and the partial values are the lowest visible
+  // ones shown before.
+  const auto check = [&](std::string_view when) {
+    SCOPED_TRACE(when);
+    const Ref<FogOfWarManager> fresh = addFog();
+    fresh->ManualUpdate(0);
+    const std::vector<FogValue> expected = fresh->GetDrawnValues(kVisible);
+    Destroy(fresh->Owner());
+    Frames();
+    fog->ManualUpdate(0);
+    const Texture& texture = *fog->_pFogTexture();
+    int wrong = 0;
+    for (int i = 0; i < std::ssize(partial); ++i) {
+      const Color shown = texture.Pixel(i % texture.Size().x, i / texture.Size().x);
+      const int visible = RoundToInt(shown.r * kFogged);
+      wrong += visible != expected[i] || RoundToInt(shown.g * kFogged) != partial[i];
+      partial[i] = std::min(partial[i], visible);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LT(std::ranges::count(expected, kFogged), std::ssize(expected));
+  };
+
+  for (int i = 0; i < 3; ++i) check("standing");
+  for (int i = 0; i < 3; ++i) {
+    moving->GetTransform().SetPosition({i * 2.5F, 0, i * 1.5F});
+    check("moving");
+    check("stopped");
+  }
+  moving->SetEnabled(false);
+  check("gone");
+  check("still gone");
+  fog->SetAll(kPartial, 100);
+  std::ranges::fill(partial, 100);
+  check("partial set from outside");
+  check("after that");
+}
+
 TEST_P(EitherDrawer, KeepsWhatIsSetFromOutsideWhenAnotherManagerGoes) {
   const Ref<FogOfWarManager> fog = AddDrawer();
   Destroy(AddDrawer()->Owner());
