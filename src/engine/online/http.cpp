@@ -34,6 +34,12 @@ std::optional<std::filesystem::path> PathOf(std::string_view url) {
   return Content::Locate(Format("assets/{}", url.substr(folder + kPackagedFolder.size())));
 }
 
+/// Plain ASCII, whatever the locale says.
+bool IsUnreserved(char c) {
+  const bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return isLetter || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
 bool BreaksLine(const HttpHeaders::value_type& header) {
   return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
 }
@@ -48,11 +54,18 @@ std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_vi
 }
 
 std::string EscapeForUrl(std::string_view text) {
-  if (text.empty()) return {};
-  const std::unique_ptr<char, decltype(&curl_free)> escaped(
-      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
-  if (!escaped) throw std::bad_alloc();
-  return escaped.get();
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    if (IsUnreserved(c)) {
+      escaped += c;
+    } else {
+      const auto byte = static_cast<unsigned char>(c);
+      escaped += {'%', kHexDigits[byte >> 4], kHexDigits[byte & 15]};
+    }
+  }
+  return escaped;
 }
 
 void HttpRequest::PostJson(std::string json) {

@@ -87,6 +87,18 @@ TEST_F(HttpTest, ReadsLocalAndPackagedFiles) {
   EXPECT_EQ(Send({.url = "jar:file:///app!/assets/level"}).body, "packaged");
 }
 
+TEST(HttpEscapeTest, KeepsOnlyLettersDigitsAndFourMarks) {
+  const std::pair<std::string_view, const char*> cases[] = {
+      {"", ""},
+      {"AZaz09-._~", "AZaz09-._~"},
+      {"a b&c=d/e?f#g%h+i", "a%20b%26c%3Dd%2Fe%3Ff%23g%25h%2Bi"},
+      {"https://x.example:8080/", "https%3A%2F%2Fx.example%3A8080%2F"},
+      {"\xC3\xA9\x7F\xFF", "%C3%A9%7F%FF"},
+      {std::string_view("a\0b", 3), "a%00b"},
+  };
+  for (const auto& [text, escaped] : cases) EXPECT_EQ(EscapeForUrl(text), escaped) << text;
+}
+
 TEST(NetworkTest, OnlyHttpsAndThisMachineAreConfidential) {
   EXPECT_TRUE(Network::IsConfidential("https://example.org/game"));
   EXPECT_TRUE(Network::IsConfidential("http://127.0.0.1:8080"));
