@@ -1,6 +1,7 @@
 #include "engine/online/http.h"
 
 #include "engine/core/json.h"
+#include "engine/core/scope_exit.h"
 #include "engine/online/analytics_log.h"
 #include "engine/online/network.h"
 #include "engine/platform/files.h"
@@ -71,6 +72,20 @@ TEST_F(HttpTest, EveryFailureIsAnErrorThatSaysWhy) {
       {{.url = "jar:file:///app!/assets/../../README.md"}, "no file"},
   };
   for (const auto& [request, reason] : cases) EXPECT_THAT(Send(request).error, HasSubstr(reason));
+}
+
+TEST_F(HttpTest, WithoutTheNetworkLibraryRequestsFailAndSayWhy) {
+  Network::SimulateLibrary("libsandfin-absent.so.1");
+  const ScopeExit restore([] { Network::SimulateLibrary({}); });
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_THAT(Send({.url = base + "/echo"}).error,
+                HasSubstr("libsandfin-absent.so.1 is not installed"));
+  }
+  EXPECT_EQ(TakeLog("libsandfin-absent.so.1 is not installed"), 1);
+  EXPECT_EQ(server.Count(), 0);
+  EXPECT_FALSE(Network::IsConfidential("https://example.org/game"));
+  WriteContent("assets/level", "packaged");
+  EXPECT_EQ(Send({.url = "jar:file:///app!/assets/level"}).body, "packaged");
 }
 
 TEST_F(HttpTest, ProgressGrowsWithoutAKnownLength) {
