@@ -14,8 +14,12 @@ target_link_libraries(vocabulary INTERFACE
 # What only the engine's .cpp files may use.
 pkg_check_modules(PLATFORM REQUIRED
   sdl2 SDL2_image glesv2 freetype2 harfbuzz bullet openal sndfile theoradec vorbisfile ogg
-  libcrypto libcurl imgui stb)
+  libcrypto imgui stb)
 find_library(TINYGLTF tinygltf REQUIRED)
+# Only the headers of the network library: the engine opens it when it first goes online.
+pkg_check_modules(NETWORK_HEADERS REQUIRED libcurl)
 add_library(platform_libraries INTERFACE)
-target_include_directories(platform_libraries SYSTEM INTERFACE ${PLATFORM_INCLUDE_DIRS})
-target_link_libraries(platform_libraries INTERFACE ${PLATFORM_LINK_LIBRARIES} ${TINYGLTF})
+target_include_directories(platform_libraries SYSTEM INTERFACE
+  ${PLATFORM_INCLUDE_DIRS} ${NETWORK_HEADERS_INCLUDE_DIRS})
+target_link_libraries(platform_libraries INTERFACE
+  ${PLATFORM_LINK_LIBRARIES} ${TINYGLTF} ${CMAKE_DL_LIBS})

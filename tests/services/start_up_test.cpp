@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "online_test.h"
 #include "services/clock/tervane_time.h"
 #include "services/cloud/tervane_cloud_save.h"
@@ -15,6 +17,15 @@ int OpenSockets() {
   return count;
 }
 
+/// Whether the network library is loaded into this process.
+bool MapsNetworkLibrary() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("/libcurl") != std::string::npos) return true;
+  }
+  return false;
+}
+
 TEST_F(ServicesTest, TheDefaultPackStartsAtOnceWithoutAConnectionOrAComplaint) {
   const Subscription complaints = Log::OnLogged().Subscribe(
       [](const LogEntry& entry) { EXPECT_EQ(entry.type, LogType::Log) << entry.message; });
@@ -30,6 +41,7 @@ TEST_F(ServicesTest, TheDefaultPackStartsAtOnceWithoutAConnectionOrAComplaint) {
     EXPECT_EQ(OpenSockets(), sockets);
   }
   Log::OnLogged().Unsubscribe(complaints);
+  EXPECT_FALSE(MapsNetworkLibrary()) << "Nothing goes online, so the library stays unloaded";
 }
 
 struct BadPeer {

@@ -1,7 +1,6 @@
 #include "engine/online/http.h"
 
-#include <curl/curl.h>
-
+#include "engine/online/curl_library.h"
 #include "engine/platform/files.h"
 #include "engine/scene/content.h"
 
@@ -21,9 +20,12 @@ constexpr long kBlockBytes = 512 << 10;
 
 int connectionCount = 0;
 
+/// The library, for what only runs once a connection has opened it.
+const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
+
 CURLM* Multi() {
   // Left to the end of the process: transfers held by other statics may outlive any owner here.
-  static CURLM* const multi = (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init());
+  static CURLM* const multi = Curl().multi_init();
   return multi;
 }
 
@@ -32,6 +34,12 @@ std::optional<std::filesystem::path> PathOf(std::string_view url) {
   const std::size_t folder = url.find(kPackagedFolder);
   if (folder == std::string_view::npos) return std::nullopt;
   return Content::Locate(Format("assets/{}", url.substr(folder + kPackagedFolder.size())));
+}
+
+/// Plain ASCII, whatever the locale says.
+bool IsUnreserved(char c) {
+  const bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return isLetter || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
 }
 
 bool BreaksLine(const HttpHeaders::value_type& header) {
@@ -48,11 +56,18 @@ std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_vi
 }
 
 std::string EscapeForUrl(std::string_view text) {
-  if (text.empty()) return {};
-  const std::unique_ptr<char, decltype(&curl_free)> escaped(
-      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
-  if (!escaped) throw std::bad_alloc();
-  return escaped.get();
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    if (IsUnreserved(c)) {
+      escaped += c;
+    } else {
+      const auto byte = static_cast<unsigned char>(c);
+      escaped += {'%', kHexDigits[byte >> 4], kHexDigits[byte & 15]};
+    }
+  }
+  return escaped;
 }
 
 void HttpRequest::PostJson(std::string json) {
@@ -73,42 +88,42 @@ void HttpRequest::PostForm(const HttpHeaders& fields) {
 struct HttpTransfer::Connection {
   explicit Connection(HttpTransfer& transfer) {
     CURLM* multi = Multi();
-    handle = curl_easy_init();
+    handle = curl.easy_init();
     Describe(transfer._request);
-    curl_easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &TakeBody);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer._response.headers);
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &TakeHeader);
-    curl_multi_add_handle(multi, handle);
+    curl.easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
+    curl.easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, &TakeBody);
+    curl.easy_setopt(handle, CURLOPT_HEADERDATA, &transfer._response.headers);
+    curl.easy_setopt(handle, CURLOPT_HEADERFUNCTION, &TakeHeader);
+    curl.multi_add_handle(multi, handle);
     ++connectionCount;
   }
 
   ~Connection() {
-    curl_multi_remove_handle(Multi(), handle);
-    curl_easy_cleanup(handle);
-    curl_slist_free_all(headers);
+    curl.multi_remove_handle(Multi(), handle);
+    curl.easy_cleanup(handle);
+    curl.slist_free_all(headers);
     --connectionCount;
   }
 
   void Describe(const HttpRequest& request) {
-    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kWebSchemes);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kWebSchemes);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, long{request.followsRedirects});
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, long{request.timeoutSeconds});
-    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kBlockBytes);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kWebSchemes);
+    curl.easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kWebSchemes);
+    curl.easy_setopt(handle, CURLOPT_FOLLOWLOCATION, long{request.followsRedirects});
+    curl.easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl.easy_setopt(handle, CURLOPT_TIMEOUT, long{request.timeoutSeconds});
+    curl.easy_setopt(handle, CURLOPT_BUFFERSIZE, kBlockBytes);
+    curl.easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // Else abandoning a transfer would wait for its name look-up.
-    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+    curl.easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     for (const auto& [name, value] : request.headers) {
-      headers = curl_slist_append(headers, Format("{}: {}", name, value).c_str());
+      headers = curl.slist_append(headers, Format("{}: {}", name, value).c_str());
     }
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+    curl.easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
     if (!request.body) return;
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body->size()));
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
+    curl.easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body->size()));
+    curl.easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
   }
 
   static std::size_t TakeBody(char* bytes, std::size_t, std::size_t count, void* owner) {
@@ -135,10 +150,11 @@ struct HttpTransfer::Connection {
   template <class Value>
   Value Info(CURLINFO what) const {
     Value value{};
-    curl_easy_getinfo(handle, what, &value);
+    curl.easy_getinfo(handle, what, &value);
     return value;
   }
 
+  const CurlLibrary& curl = Curl();
   CURL* handle;
   curl_slist* headers = nullptr;
 };
@@ -151,6 +167,8 @@ HttpTransfer::HttpTransfer(HttpRequest request) : _request(std::move(request)) {
     Finish(Format("\"{}\" is no web address", _request.url));
   } else if (std::ranges::any_of(_request.headers, BreaksLine)) {
     Finish("A header holds a line break");
+  } else if (!CurlLibrary::Get()) {
+    Finish(CurlLibrary::Problem());
   } else {
     _connection = std::make_unique<Connection>(*this);
   }
@@ -160,16 +178,17 @@ HttpTransfer::~HttpTransfer() = default;
 
 void HttpTransfer::PollAll() {
   if (connectionCount == 0) return;
+  const CurlLibrary& curl = Curl();
   int count = 0;
-  curl_multi_perform(Multi(), &count);
-  while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+  curl.multi_perform(Multi(), &count);
+  while (const CURLMsg* message = curl.multi_info_read(Multi(), &count)) {
     HttpTransfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     const CURLcode result = message->data.result;
     const auto status = static_cast<int>(transfer->_connection->Info<long>(CURLINFO_RESPONSE_CODE));
     transfer->_response.status = status;
     if (result != CURLE_OK) {
-      transfer->Finish(result == CURLE_WRITE_ERROR ? kTooLong : curl_easy_strerror(result));
+      transfer->Finish(result == CURLE_WRITE_ERROR ? kTooLong : curl.easy_strerror(result));
     } else {
       transfer->Finish(status >= 400 ? Format("HTTP status {}", status) : "");
     }

@@ -1,12 +1,12 @@
 #include "engine/online/network.h"
 
-#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
 #include <memory>
 
 #include "engine/core/scope_exit.h"
+#include "engine/online/curl_library.h"
 
 namespace sandfin::Network {
 namespace {
@@ -20,10 +20,10 @@ bool IsConnected(const ifaddrs& adapter) {
   return adapter.ifa_addr->sa_family == AF_INET || adapter.ifa_addr->sa_family == AF_INET6;
 }
 
-std::string PartOf(CURLU* url, CURLUPart part) {
+std::string PartOf(const CurlLibrary& curl, CURLU* url, CURLUPart part) {
   char* text = nullptr;
-  const ScopeExit release([&] { curl_free(text); });
-  return curl_url_get(url, part, &text, 0) == CURLUE_OK ? text : "";
+  const ScopeExit release([&] { curl.free(text); });
+  return curl.url_get(url, part, &text, 0) == CURLUE_OK ? text : "";
 }
 
 }  // namespace
@@ -41,11 +41,18 @@ bool IsReachable() {
 
 void SimulateReachable(bool isReachable) { simulated = isReachable; }
 
+void SimulateLibrary(const std::string& fileName) {
+  CurlLibrary::Simulate(fileName.empty() ? CurlLibrary::kFileName : fileName);
+}
+
 bool IsConfidential(const std::string& url) {
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
-  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
-  const std::string scheme = PartOf(parsed.get(), CURLUPART_SCHEME);
-  const std::string host = PartOf(parsed.get(), CURLUPART_HOST);
+  // Read by the parser that the transfers use, so that both see the same host.
+  const CurlLibrary* curl = CurlLibrary::Get();
+  if (!curl) return false;
+  const std::unique_ptr<CURLU, decltype(curl->url_cleanup)> parsed(curl->url(), curl->url_cleanup);
+  if (curl->url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
+  const std::string scheme = PartOf(*curl, parsed.get(), CURLUPART_SCHEME);
+  const std::string host = PartOf(*curl, parsed.get(), CURLUPART_HOST);
   const bool isThisMachine = host == "127.0.0.1" || host == "[::1]" || host == "localhost";
   return scheme == "https" || (scheme == "http" && isThisMachine);
 }

@@ -1,6 +1,7 @@
 #include "engine/online/http.h"
 
 #include "engine/core/json.h"
+#include "engine/core/scope_exit.h"
 #include "engine/online/analytics_log.h"
 #include "engine/online/network.h"
 #include "engine/platform/files.h"
@@ -73,6 +74,20 @@ TEST_F(HttpTest, EveryFailureIsAnErrorThatSaysWhy) {
   for (const auto& [request, reason] : cases) EXPECT_THAT(Send(request).error, HasSubstr(reason));
 }
 
+TEST_F(HttpTest, WithoutTheNetworkLibraryRequestsFailAndSayWhy) {
+  Network::SimulateLibrary("libsandfin-absent.so.1");
+  const ScopeExit restore([] { Network::SimulateLibrary({}); });
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_THAT(Send({.url = base + "/echo"}).error,
+                HasSubstr("libsandfin-absent.so.1 is not installed"));
+  }
+  EXPECT_EQ(TakeLog("libsandfin-absent.so.1 is not installed"), 1);
+  EXPECT_EQ(server.Count(), 0);
+  EXPECT_FALSE(Network::IsConfidential("https://example.org/game"));
+  WriteContent("assets/level", "packaged");
+  EXPECT_EQ(Send({.url = "jar:file:///app!/assets/level"}).body, "packaged");
+}
+
 TEST_F(HttpTest, ProgressGrowsWithoutAKnownLength) {
   const HttpTransfer transfer({.url = base + "/endless"});
   EXPECT_TRUE(AwaitNetwork([&] { return transfer.Progress() > 0; }));
@@ -85,6 +100,18 @@ TEST_F(HttpTest, ReadsLocalAndPackagedFiles) {
   WriteContent("assets/level", "packaged");
   EXPECT_EQ(Send({.url = Format("file://{}/a%20b", DataFolder())}).body, "local");
   EXPECT_EQ(Send({.url = "jar:file:///app!/assets/level"}).body, "packaged");
+}
+
+TEST(HttpEscapeTest, KeepsOnlyLettersDigitsAndFourMarks) {
+  const std::pair<std::string_view, const char*> cases[] = {
+      {"", ""},
+      {"AZaz09-._~", "AZaz09-._~"},
+      {"a b&c=d/e?f#g%h+i", "a%20b%26c%3Dd%2Fe%3Ff%23g%25h%2Bi"},
+      {"https://x.example:8080/", "https%3A%2F%2Fx.example%3A8080%2F"},
+      {"\xC3\xA9\x7F\xFF", "%C3%A9%7F%FF"},
+      {std::string_view("a\0b", 3), "a%00b"},
+  };
+  for (const auto& [text, escaped] : cases) EXPECT_EQ(EscapeForUrl(text), escaped) << text;
 }
 
 TEST(NetworkTest, OnlyHttpsAndThisMachineAreConfidential) {
