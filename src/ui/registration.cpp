@@ -1,5 +1,6 @@
 #include "ui/registration.h"
 
+#include "engine/scene/content.h"
 #include "framework/service_links.h"
 #include "ui/buttons/tervane_button.h"
 #include "ui/input/analog_button.h"
@@ -27,6 +28,14 @@ void RegisterScreenManager() {
   ServiceLinks::Get().showLoadingScreen = [](std::string name) -> Task<> {
     return TervaneScreens::ShowScreen(std::move(name));
   };
+  // The registry makes each screen from its template when it is first shown.
+  Content::AddTemplateHolder([] {
+    std::vector<Ref<Object>> templates;
+    for (const ScreenData& screen : TervaneScreens::Screens()) {
+      templates.emplace_back(screen.screenTemplate);
+    }
+    return templates;
+  });
 }
 
 void RegisterToolkit() {

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "support/ui_test.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/screens/screen_loader.h"
 
 namespace sandfin {
 namespace {
@@ -221,6 +222,23 @@ TEST_F(ScreenFlowTest, RandomRequestsFromAnywhereAlwaysSettleWithNothingStranded
     TakeLog("Can only cancel transition in IN stage!");
   }
   meddle = [] {};
+}
+
+TEST_F(ScreenFlowTest, AKeptLoaderLetsGoOfTheTemplatesOfTheScreensThatItMade) {
+  RegisterTypes<Probe>();
+  WriteContent("A.json", R"({"template": "templates/kit/screen.json", "Probe": {}})");
+  WriteContent("scenes/Next.json", R"({"children": []})");
+  const auto loader = Spawn(R"({"ScreenLoader": {"screensToLoad": ["A.json"]}})");
+  const Ref<SceneObject> original = Content::RequireTemplate("A.json");
+  loader->GetComponent<ScreenLoader>()->Initialize();
+
+  ASSERT_TRUE(LoadScene("Next"));
+
+  EXPECT_TRUE(loader);
+  EXPECT_FALSE(original);
+  facade->ShowScreen("A");
+  Settle();
+  EXPECT_EQ(Showing(), "A");
 }
 
 }  // namespace

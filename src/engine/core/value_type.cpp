@@ -256,6 +256,10 @@ std::vector<ValuePart> OptionalType::Parts(void* value) const {
   return Size(value) > 0 ? Element().Parts(At(value, 0)) : std::vector<ValuePart>();
 }
 
+Object* OptionalType::Target(const void* value) const {
+  return Size(value) > 0 ? Element().Target(At(value, 0)) : nullptr;
+}
+
 void MapType::Read(void* value, const Json& json, Reader& reader) const {
   // Content adds to what its template holds; stored data is the whole map.
   if (!reader.IsStrict()) Clear(value);

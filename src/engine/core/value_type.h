@@ -80,6 +80,7 @@ class OptionalType : public ListType {
   std::string Text(const void* value) const override;
   bool IsList() const override { return false; }
   std::vector<ValuePart> Parts(void* value) const override;
+  Object* Target(const void* value) const override;
 };
 
 class MapType : public ValueType {

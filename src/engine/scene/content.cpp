@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/json.h"
 #include "engine/platform/device.h"
@@ -11,13 +12,20 @@
 namespace sandfin::Content {
 namespace {
 
+/// A template tree, and the file that it was read from.
+struct CachedTemplate {
+  Ref<SceneObject> root;
+  std::optional<std::filesystem::path> file;
+};
+
 /// A JSON file says its own type, so its key has none; another file may serve as several types.
 using AssetKey = std::pair<std::string, const TypeInfo*>;
 
 std::map<const TypeInfo*, AssetLoader> loaders;
 std::map<std::string, std::function<Json(const std::string&)>> importers;
 std::map<AssetKey, std::shared_ptr<Asset>> assets;
-std::map<std::string, Ref<SceneObject>> templates;
+std::map<std::string, CachedTemplate> templates;
+std::vector<TemplateHolder> templateHolders;
 std::set<std::string> filesBeingRead;
 
 std::string Stem(const std::string& path) { return std::filesystem::path(path).stem(); }
@@ -63,6 +71,121 @@ Ref<SceneObject> ReadTree(const std::string& path, bool isScene, Ref<SceneObject
   return root;
 }
 
+/// Whether values of the type may hold a reference to an object, in their records and collections.
+bool MayRefer(const ValueType& type) {
+  static std::unordered_map<const ValueType*, bool> known;
+  if (const auto found = known.find(&type); found != known.end()) return found->second;
+  // A record may contain itself; until it is known, it counts as one that may refer.
+  known[&type] = true;
+  bool mayRefer = !!dynamic_cast<const detail::ReferenceType*>(&type) ||
+                  !!dynamic_cast<const detail::MapType*>(&type);
+  if (const auto* list = dynamic_cast<const detail::ListType*>(&type)) {
+    mayRefer = MayRefer(list->Element());
+  } else if (const auto* record = dynamic_cast<const TypeInfo*>(&type)) {
+    mayRefer = std::ranges::any_of(record->Fields(),
+                                   [](const FieldInfo& field) { return MayRefer(field.type()); });
+  }
+  return known[&type] = mayRefer;
+}
+
+/// The fields of a record that may hold a reference.
+const std::vector<const FieldInfo*>& ReferringFields(const TypeInfo& record) {
+  static std::unordered_map<const TypeInfo*, std::vector<const FieldInfo*>> known;
+  const auto [entry, isNew] = known.try_emplace(&record);
+  if (isNew) {
+    for (const FieldInfo& field : record.Fields()) {
+      if (MayRefer(field.type())) entry->second.push_back(&field);
+    }
+  }
+  return entry->second;
+}
+
+/// Calls back for each object that a described value refers to, in its records and collections.
+void VisitReferences(const ValueType& type, void* value,
+                     const std::function<void(Object&)>& visit) {
+  if (Object* target = type.Target(value)) return visit(*target);
+  if (const auto* record = dynamic_cast<const TypeInfo*>(&type)) {
+    for (const FieldInfo* field : ReferringFields(*record)) {
+      VisitReferences(field->type(), field->locate(value), visit);
+    }
+  } else if (MayRefer(type)) {
+    for (const ValuePart& part : type.Parts(value)) VisitReferences(*part.type, part.value, visit);
+  }
+}
+
+/// The cached templates that a live object, an asset, code or another needed template refers to.
+/// An object that is in no cached template counts as live.
+std::set<const SceneObject*> NeededTemplates() {
+  std::unordered_map<const Object*, const SceneObject*> rootOf;
+  for (const auto& [path, cached] : templates) {
+    const SceneObject* root = cached.root.Get();
+    if (!root) continue;
+    root->Visit(true, [&](SceneObject& object) {
+      rootOf[&object] = root;
+      for (const Ref<Component>& component : object.Components()) rootOf[component.Get()] = root;
+    });
+  }
+  const auto cachedRootOf = [&](const Object& object) -> const SceneObject* {
+    const auto found = rootOf.find(&object);
+    return found == rootOf.end() ? nullptr : found->second;
+  };
+
+  std::set<const SceneObject*> needed;
+  std::multimap<const SceneObject*, const SceneObject*> refersTo;
+  for (const Ref<Object>& object : AllObjects()) {
+    const TypeInfo& type = object->GetType();
+    if (ReferringFields(type).empty()) continue;
+    const SceneObject* holder = cachedRootOf(*object);
+    VisitReferences(type, RecordOf(*object), [&](Object& target) {
+      const SceneObject* root = cachedRootOf(target);
+      if (!root || root == holder) return;
+      if (holder) {
+        refersTo.emplace(holder, root);
+      } else {
+        needed.insert(root);
+      }
+    });
+  }
+  for (const TemplateHolder& holder : templateHolders) {
+    for (const Ref<Object>& object : holder()) {
+      if (const SceneObject* root = object ? cachedRootOf(*object) : nullptr) needed.insert(root);
+    }
+  }
+
+  std::vector<const SceneObject*> toFollow(needed.begin(), needed.end());
+  while (!toFollow.empty()) {
+    const auto [begin, end] = refersTo.equal_range(toFollow.back());
+    toFollow.pop_back();
+    for (auto edge = begin; edge != end; ++edge) {
+      if (needed.insert(edge->second).second) toFollow.push_back(edge->second);
+    }
+  }
+  return needed;
+}
+
+/// Lets go of the templates that nothing needs and that can be read again as they were; gives how
+/// many went.
+std::size_t UnloadUnusedTemplates() {
+  const std::set<const SceneObject*> needed = NeededTemplates();
+  return std::erase_if(templates, [&](const auto& entry) {
+    const CachedTemplate& cached = entry.second;
+    if (!cached.root) return true;
+    if (needed.contains(cached.root.Get()) || Locate(entry.first) != cached.file) return false;
+    World::Discard(*cached.root);
+    return true;
+  });
+}
+
+/// Gives how many went. Letting go of one asset may leave those that it held unused.
+std::size_t UnloadAssetsThatNothingHolds() {
+  std::size_t count = 0;
+  while (const std::size_t unused = std::erase_if(
+             assets, [](const auto& entry) { return entry.second.use_count() == 1; })) {
+    count += unused;
+  }
+  return count;
+}
+
 template <class Load>
 auto OrLog(const Load& load) -> decltype(load()) {
   try {
@@ -98,8 +221,10 @@ std::shared_ptr<Asset> RequireAsset(const std::string& path, const TypeInfo& typ
 }
 
 Ref<SceneObject> RequireTemplate(const std::string& path) {
-  Ref<SceneObject>& root = templates[path];
-  return root ? root : ReadTree(path, false, root);
+  CachedTemplate& cached = templates[path];
+  if (cached.root) return cached.root;
+  cached.file = Locate(path);
+  return ReadTree(path, false, cached.root);
 }
 
 Ref<SceneObject> BuildTree(const std::string& path, bool isScene) {
@@ -124,16 +249,19 @@ std::shared_ptr<Asset> CopyAsset(Asset& original) {
   return copy;
 }
 
+void AddTemplateHolder(TemplateHolder holder) { templateHolders.push_back(std::move(holder)); }
+
 void UnloadUnusedAssets() {
-  // Letting go of one asset may leave those that it held unused.
-  while (std::erase_if(assets, [](const auto& entry) { return entry.second.use_count() == 1; })) {
-  }
+  UnloadAssetsThatNothingHolds();
+  // Then the templates, and the assets that only they held. A template that only such an asset
+  // referred to goes at the next call.
+  if (UnloadUnusedTemplates() > 0) UnloadAssetsThatNothingHolds();
   ReturnFreeMemory();
 }
 
 void UnloadEverything() {
-  for (const auto& [path, root] : std::exchange(templates, {})) {
-    if (root) World::Discard(*root);
+  for (const auto& [path, cached] : std::exchange(templates, {})) {
+    if (cached.root) World::Discard(*cached.root);
   }
   assets.clear();
 }

@@ -72,7 +72,14 @@ std::shared_ptr<T> Load(const std::string& path) {
 /// A new asset with the described fields of this one.
 std::shared_ptr<Asset> CopyAsset(Asset& original);
 
-/// Forgets the loaded assets that nothing else holds.
+/// Lists the templates, or objects in them, that code keeps beyond a call other than in described
+/// fields, which the content loader sees by itself.
+using TemplateHolder = std::function<std::vector<Ref<Object>>()>;
+void AddTemplateHolder(TemplateHolder holder);
+
+/// Forgets the loaded assets that nothing else holds, and the templates that no live object, asset,
+/// template holder or other kept template refers to. A forgotten template is read again when it is
+/// asked for.
 void UnloadUnusedAssets();
 void UnloadEverything();
 

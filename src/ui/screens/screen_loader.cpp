@@ -38,10 +38,17 @@ Task<> ScreenLoader::Initialize() {
   }
   facade->EndRegisteringScreens();
 
+  std::string firstShown;
   for (const ScreenLoaderInfo& info : screensToLoad) {
-    if (info.screenBase && info.immediatelyShowOnLoad)
-      co_return facade->ShowScreen(info.screenBase->Name());
+    if (info.screenBase && info.immediatelyShowOnLoad) {
+      firstShown = info.screenBase->Name();
+      break;
+    }
   }
+  // The screens are made once, so their templates may go at the next scene load.
+  screensToLoad.clear();
+  if (!firstShown.empty()) facade->ShowScreen(firstShown);
+  co_return;
 }
 
 void ScreenDownloader::Describe(Type<ScreenDownloader>& type) {

@@ -110,6 +110,49 @@ TEST_F(ContentTest, WhatOnlyTheOldSceneUsedGoesWithItAndComesBackWhenNeeded) {
   EXPECT_EQ(FindFirst<Fish>()->diet->meals, 4);
 }
 
+TEST_F(ContentTest, ATemplateThatNothingRefersToGoesAtASceneLoadAndIsReadAgainWhenAskedFor) {
+  WriteContent("kept.json", R"({"Fish": {"leader": "chained.json"}})");
+  WriteContent("chained.json", R"({"Fish": {"speed": 4}})");
+  WriteContent("krill.json", R"({"type": "Diet", "prey": "fed.json"})");
+  WriteContent("fed.json", R"({"Fish": {}})");
+  WriteContent("bound.json", R"({"Fish": {}})");
+  WriteContent("held.json", R"({"Fish": {}})");
+  WriteContent("base.json", R"({"Fish": {"speed": 6}})");
+  WriteContent("loose.json", R"({"Fish": {"speed": 7}})");
+  WriteContent("ring_a.json", R"({"Fish": {"leader": "ring_b.json"}})");
+  WriteContent("ring_b.json", R"({"Fish": {"leader": "ring_a.json"}})");
+  const char* const resident =
+      R"({"name": "A", "Fish": {"leader": "kept.json", "diet": "krill.json",
+      "onBite": [{"target": "bound.json", "call": "SetSpeed", "argument": 1}]}})";
+  WriteContent("scenes/Bay.json", Format(R"({{"children": [{},
+      {{"name": "B", "template": "base.json"}},
+      {{"name": "C", "Fish": {{"leader": "loose.json"}}}},
+      {{"name": "D", "Fish": {{"leader": "ring_a.json"}}}}]}})",
+                                         resident));
+  WriteContent("scenes/Shore.json", Format(R"({{"children": [{}]}})", resident));
+  const Ref<SceneObject> held = Content::RequireTemplate("held.json");
+  Content::AddTemplateHolder([held] { return std::vector<Ref<Object>>{held}; });
+  ASSERT_TRUE(LoadScene("Bay"));
+  std::map<std::string, Ref<SceneObject>> before;
+  for (const char* path : {"kept.json", "chained.json", "fed.json", "bound.json", "held.json",
+                           "base.json", "loose.json", "ring_a.json", "ring_b.json"}) {
+    before[path] = Content::RequireTemplate(path);
+  }
+
+  ASSERT_TRUE(LoadScene("Shore"));
+
+  for (const auto& [path, root] : before) {
+    const bool isReferredTo =
+        path != "base.json" && path != "loose.json" && !path.starts_with("ring");
+    EXPECT_EQ(bool(root), isReferredTo) << path;
+    EXPECT_EQ(Content::RequireTemplate(path) == root, isReferredTo) << path;
+  }
+  EXPECT_EQ(FindFirst<Fish>()->leader->leader->speed, 4);
+  const Ref<SceneObject> again = Content::RequireTemplate("loose.json");
+  EXPECT_EQ(again->GetComponent<Fish>()->speed, 7);
+  EXPECT_EQ(Instantiate(again)->GetComponent<Fish>()->speed, 7);
+}
+
 TEST_F(ContentTest, ResourcesAreFoundByNameAndTypeAndMayReferToEachOther) {
   WriteContent("base.json", R"({"type": "Diet", "meals": 3})");
   WriteContent("resources/Diet.json", R"({"type": "Diet", "template": "base.json",
