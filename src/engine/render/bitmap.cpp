@@ -17,9 +17,8 @@ namespace {
 /// A larger SVG is drawn in strips, side by side on several threads.
 constexpr int kPixelsPerStrip = 60'000;
 
-/// Each strip reads the whole file into memory of its own, some 3.5 MB for a full-screen background,
-/// and more strips gain little: a 1680x720 background took 221 ms whole, 153 ms in three strips and
-/// 129 ms in six.
+/// Each strip reads the whole file into memory of its own, some 3 MB for a full-screen background,
+/// and more strips gain little: a 1680x720 one took 221 ms whole, 153 ms in three and 129 in six.
 constexpr int kMaxStrips = 3;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
