@@ -222,6 +222,7 @@ void Texture::ReleaseRasters(double shownBefore, std::int64_t drawnBefore) {
 
 void Texture::Bind(int unit) const {
   _lastBoundFrame = Time::FrameCount();
+  _lastBoundTime = Time::Now(Clock::Unscaled);
   glActiveTexture(GL_TEXTURE0 + unit);
   if (_handle == 0) {
     Upload();

@@ -105,6 +105,8 @@ TEST_F(CanvasPixelTest, ALargePictureDrawnInStripsIsTheSameAsInOnePiece) {
 }
 
 TEST_F(CanvasPixelTest, ALargePictureLeavesTheDriverAfterAWhileUnseenAndComesBackWhenShown) {
+  // Long after the start, so that only the time since the picture was last drawn can count.
+  Seconds(10);
   WriteContent("pictures/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="600"
       height="300"><rect width="600" height="300" fill="#0f0"/></svg>)");
   const auto picture =
