@@ -56,16 +56,11 @@ std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_vi
 }
 
 std::string EscapeForUrl(std::string_view text) {
-  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   std::string escaped;
   escaped.reserve(text.size());
   for (const char c : text) {
-    if (IsUnreserved(c)) {
-      escaped += c;
-    } else {
-      const auto byte = static_cast<unsigned char>(c);
-      escaped += {'%', kHexDigits[byte >> 4], kHexDigits[byte & 15]};
-    }
+    escaped +=
+        IsUnreserved(c) ? std::string(1, c) : Format("%{:02X}", static_cast<unsigned char>(c));
   }
   return escaped;
 }
