@@ -2,6 +2,7 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/device.h"
+#include "engine/render/program_cache.h"
 
 namespace sandfin {
 namespace {
@@ -30,13 +31,16 @@ std::string ProblemOf(GLuint handle, decltype(&glGetShaderInfoLog) read) {
   return Trim(log);
 }
 
-void AttachStage(GLuint program, GLenum stage, const std::string& source,
-                 const std::vector<std::string>& keywords) {
+/// The text of one stage: the version, the keywords as macros, the prelude and the source.
+std::string StageText(GLenum stage, const std::string& source,
+                      const std::vector<std::string>& keywords) {
   std::string text = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
   for (const std::string& keyword : keywords) text += "#define " + keyword + "\n";
   text += stage == GL_VERTEX_SHADER ? kVertexPrelude : kFragmentPrelude;
-  text += "#line 1\n" + source;
+  return text + "#line 1\n" + source;
+}
 
+void AttachStage(GLuint program, GLenum stage, const std::string& text) {
   const GLuint shader = glCreateShader(stage);
   const ScopeExit release([&] { glDeleteShader(shader); });
   const char* characters = text.c_str();
@@ -46,6 +50,18 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source,
   glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
   if (!isCompiled) throw DataError(ProblemOf(shader, glGetShaderInfoLog));
   glAttachShader(program, shader);
+}
+
+/// Compiles and links both stages into `program`. Throws `DataError` with the compiler's message.
+void Build(GLuint program, const std::string& vertex, const std::string& fragment) {
+  AttachStage(program, GL_VERTEX_SHADER, vertex);
+  AttachStage(program, GL_FRAGMENT_SHADER, fragment);
+  glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+  glLinkProgram(program);
+  GLint isLinked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) throw DataError(ProblemOf(program, glGetProgramInfoLog));
+  Device::Get().framesSinceCompiling = 0;
 }
 
 template <class Value>
@@ -91,19 +107,19 @@ const Texture& FindTexture(const Sources& sources, const std::string& name,
 
 Program::Program(const std::string& source, const std::vector<std::string>& keywords)
     : _handle(glCreateProgram()) {
-  try {
-    AttachStage(_handle, GL_VERTEX_SHADER, source, keywords);
-    AttachStage(_handle, GL_FRAGMENT_SHADER, source, keywords);
-    glLinkProgram(_handle);
-    GLint isLinked = 0;
-    glGetProgramiv(_handle, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) throw DataError(ProblemOf(_handle, glGetProgramInfoLog));
-  } catch (...) {
-    glDeleteProgram(_handle);
-    throw;
+  const std::string vertex = StageText(GL_VERTEX_SHADER, source, keywords);
+  const std::string fragment = StageText(GL_FRAGMENT_SHADER, source, keywords);
+  const std::string key = ProgramCache::KeyOf(vertex, fragment);
+  if (!ProgramCache::Load(_handle, key)) {
+    try {
+      Build(_handle, vertex, fragment);
+    } catch (...) {
+      glDeleteProgram(_handle);
+      throw;
+    }
+    ProgramCache::Store(_handle, key);
   }
   ListUniforms();
-  Device::Get().framesSinceCompiling = 0;
 }
 
 Program::~Program() {

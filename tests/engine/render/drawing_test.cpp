@@ -1,8 +1,10 @@
 #include "engine/platform/display.h"
+#include "engine/platform/files.h"
 #include "engine/render/device.h"
 #include "engine/render/multisample_target.h"
 #include "engine/render/outline.h"
 #include "engine/render/pipeline.h"
+#include "engine/render/program_cache.h"
 #include "engine/render/volume.h"
 #include "support/engine_test.h"
 
@@ -241,6 +243,35 @@ TEST_F(DrawingTest, BrokenFilesAreLoggedOnceAndDrawnAsPlaceholders) {
   }
   for (const char* file : {"bad.glsl", "bad.glb", "bad.png", "absent.svg"}) {
     EXPECT_EQ(TakeLog(file), 1) << file;
+  }
+}
+
+TEST_F(DrawingTest, AProgramSeenBeforeLoadsWithoutCompilingAndADamagedOneIsCompiledAgain) {
+  const auto drawAfresh = [&] {
+    Content::UnloadEverything();
+    Device::Get().framesSinceCompiling.reset();
+    const Ref<MeshRenderer> quad = Quad({1, 0, 0, 1}, {0, 0, 0});
+    const Color32 color = Shot().At(32, 32);
+    Destroy(quad);
+    Frames();
+    return color;
+  };
+  const std::filesystem::path folder = DataFolder() / "shader_cache";
+  ASSERT_EQ(drawAfresh(), kRed);
+  ASSERT_TRUE(std::filesystem::exists(folder));
+
+  ProgramCache::ForgetKept();
+  EXPECT_EQ(drawAfresh(), kRed);
+  EXPECT_FALSE(Device::Get().framesSinceCompiling) << "the program came from its file";
+
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    Files::Write(file.path(), "not a program");
+  }
+  ProgramCache::ForgetKept();
+  EXPECT_EQ(drawAfresh(), kRed);
+  EXPECT_TRUE(Device::Get().framesSinceCompiling) << "it was compiled";
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    EXPECT_NE(Files::Read(file.path()), "not a program") << "and kept again";
   }
 }
 
