@@ -64,7 +64,7 @@ void Clear(std::optional<Color> color) {
 }
 
 void DrawMesh(const Mesh& mesh, const Material& material, const DrawOptions& options) {
-  const auto count = static_cast<int>(mesh.Data().indices.size());
+  const int count = mesh.IndexCount();
   if (!Window::IsOpen() || count == 0 || !material.shader) return;
   Device& device = Device::Get();
   material.shader->Variant(material.keywords).Use(material, options);

@@ -133,6 +133,11 @@ const Bounds& Mesh::LocalBounds() const {
   return *_bounds;
 }
 
+int Mesh::IndexCount() const {
+  if (_uploadedVersion == _version) return _uploadedIndexCount;
+  return static_cast<int>(_geometry.indices.size());
+}
+
 std::size_t Mesh::MemorySize() const {
   return sizeof(*this) + std::span(_geometry.vertices).size_bytes() +
          std::span(_geometry.indices).size_bytes() + std::span(skin.influences).size_bytes();
@@ -154,7 +159,11 @@ void Mesh::Bind() const {
   };
   upload(GL_ARRAY_BUFFER, _buffers[0], _geometry.vertices);
   upload(GL_ELEMENT_ARRAY_BUFFER, _buffers[1], _geometry.indices);
+  _uploadedIndexCount = static_cast<int>(_geometry.indices.size());
   if (isNew) DescribeVertex();
+  if (isReadable) return;
+  LocalBounds();
+  _geometry = {};
 }
 
 }  // namespace sandfin

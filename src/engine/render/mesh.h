@@ -62,6 +62,8 @@ class Mesh : public Asset {
   /// Changes with every `Edit`.
   std::uint32_t Version() const { return _version; }
   int VertexCount() const { return static_cast<int>(_geometry.vertices.size()); }
+  /// Of what the next draw draws, even where the geometry is no longer readable.
+  int IndexCount() const;
   const Bounds& LocalBounds() const;
 
   std::size_t MemorySize() const override;
@@ -71,11 +73,16 @@ class Mesh : public Asset {
 
   Skin skin;
 
+  /// When false, the geometry goes once it is in the driver, and `Data` is empty until the next
+  /// `Edit`: for big meshes that are only drawn.
+  bool isReadable = true;
+
  private:
-  Geometry _geometry;
+  mutable Geometry _geometry;  ///< Let go of by `Bind` where it is not readable.
   std::uint32_t _version = 1;
   mutable std::optional<Bounds> _bounds;
   mutable std::uint32_t _uploadedVersion = 0;
+  mutable int _uploadedIndexCount = 0;
   mutable unsigned _vertexArray = 0;
   mutable unsigned _buffers[2] = {};
 };

@@ -246,6 +246,23 @@ TEST_F(DrawingTest, BrokenFilesAreLoggedOnceAndDrawnAsPlaceholders) {
   }
 }
 
+TEST_F(DrawingTest, AMeshThatIsNotReadableLetsGoOfItsGeometryAndStillDraws) {
+  const Ref<MeshRenderer> quad = Quad({1, 0, 0, 1}, {0, 0, 0});
+  auto mesh = std::make_shared<Mesh>(Content::Load<Mesh>("quad")->Data());
+  mesh->isReadable = false;
+  quad->mesh = mesh;
+  EXPECT_EQ(Shot().At(32, 32), kRed);
+  EXPECT_TRUE(mesh->Data().vertices.empty());
+  EXPECT_EQ(mesh->IndexCount(), 6);
+  EXPECT_EQ(Shot().At(32, 32), kRed) << "from what the driver holds";
+
+  mesh->Edit().AddQuad({0.5F, 0.5F, 0}, {0.25F, 0, 0}, {0, 0.25F, 0}, {});
+  const Bitmap moved = Shot();
+  EXPECT_EQ(moved.At(32, 32), kBackground);
+  EXPECT_EQ(moved.At(48, 48), kRed) << "an edit is drawn, and then let go of";
+  EXPECT_TRUE(mesh->Data().vertices.empty());
+}
+
 TEST_F(DrawingTest, AProgramSeenBeforeLoadsWithoutCompilingAndADamagedOneIsCompiledAgain) {
   const auto drawAfresh = [&] {
     Content::UnloadEverything();
