@@ -1,5 +1,6 @@
 #include "game/flow/menus.h"
 
+#include "engine/scene/scenes.h"
 #include "game/data/region_data.h"
 #include "screens/comics/screen_comic.h"
 #include "screens/cta/controller_cta.h"
@@ -31,6 +32,9 @@ Task<> ShowLoading() {
   const auto loading = ScreenLoading::_pInstance();
   // At launch the splash screen has shown it already.
   if (!loading || loading->IsOpen()) co_return;
+  // It hides the scene from its first frame, and the scene is about to go: letting go of it first
+  // spares holding both at once while the screen's pictures are drawn.
+  co_await Scenes::Clear();
   Facades<ScreenFacade>::Instance()->ShowScreen(loading, /*doClearHistory=*/true,
                                                 /*doAddCurrentScreenToHistory=*/false);
   co_await WaitUntil([&] { return !loading || loading->IsOpen(); });

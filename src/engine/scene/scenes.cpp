@@ -9,6 +9,7 @@ namespace {
 struct Request {
   std::string name;
   LoadSceneMode mode;
+  bool isClear = false;  ///< Of everything, with no scene to follow.
   TaskSource<bool> result;
 };
 
@@ -16,8 +17,17 @@ std::vector<Request> pending;
 std::string activeName;
 double loadTime = 0;
 
+/// No scene at all: what a clear asks for.
+bool ClearWorld() {
+  World::Get().DestroyScenes(/*includeKept=*/false);
+  World::Get().DestroyDoomed();
+  Content::UnloadUnusedAssets();
+  return true;
+}
+
 /// The new tree is built before the old scene goes, so that a bad file loses nothing.
 bool Carry(const Request& request) {
+  if (request.isClear) return ClearWorld();
   Ref<SceneObject> tree;
   try {
     tree = Content::BuildTree(PathOf(request.name), /*isScene=*/true);
@@ -53,6 +63,10 @@ std::string PathOf(std::string_view name) { return Format("scenes/{}.json", name
 
 Task<bool> Load(std::string name, LoadSceneMode mode) {
   return pending.emplace_back(std::move(name), mode).result.GetTask();
+}
+
+Task<bool> Clear() {
+  return pending.emplace_back(std::string(), LoadSceneMode::Single, true).result.GetTask();
 }
 
 void RunPendingLoads() {

@@ -110,6 +110,24 @@ TEST_F(ContentTest, WhatOnlyTheOldSceneUsedGoesWithItAndComesBackWhenNeeded) {
   EXPECT_EQ(FindFirst<Fish>()->diet->meals, 4);
 }
 
+TEST_F(ContentTest, AClearTakesTheSceneAndWhatOnlyItUsedAndKeepsTheRest) {
+  WriteContent("krill.json", R"({"type": "Diet", "meals": 4})");
+  WriteContent("scenes/Bay.json",
+               R"({"children": [{"name": "A", "Fish": {"diet": "krill.json"}}]})");
+  ASSERT_TRUE(LoadScene("Bay"));
+  const std::weak_ptr<Diet> diet = FindFirst<Fish>()->diet;
+  const Ref<SceneObject> kept = SceneObject::Create("Kept");
+  kept->KeepAcrossScenes();
+
+  const Task<bool> clear = Scenes::Clear();
+  ASSERT_TRUE(RunUntil([&] { return clear.IsDone(); }));
+  EXPECT_TRUE(clear.Result());
+  EXPECT_FALSE(FindFirst<Fish>());
+  EXPECT_TRUE(diet.expired());
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(Scenes::ActiveName(), "Bay");
+}
+
 TEST_F(ContentTest, ATemplateThatNothingRefersToGoesAtASceneLoadAndIsReadAgainWhenAskedFor) {
   WriteContent("kept.json", R"({"Fish": {"leader": "chained.json"}})");
   WriteContent("chained.json", R"({"Fish": {"speed": 4}})");
