@@ -93,35 +93,60 @@ std::optional<Strips> StripsOf(std::string_view svg, Vec2Int size) {
   return fillsSize ? std::optional(Strips{count, *viewBox}) : std::nullopt;
 }
 
-/// Some rows, counted from the top, of the picture at a size, into their place among `pixels`.
+/// Some rows, counted from the top, of the picture at a size, still with row 0 at the top.
 /// `group` is the picture's root turned into a group, which all strips share.
+Surface ReadStrip(std::string_view group, Vec2 viewBox, Vec2Int size, int top, int rows) {
+  const Vec2 scale = Vec2(size) / viewBox;
+  return ReadSvg(Format(R"svg(<svg width="{}" height="{}">)svg"
+                        R"svg(<g transform="translate(0 {}) scale({} {})">{}</g></svg>)svg",
+                        size.x, rows, -top, scale.x, scale.y, group),
+                 {0, 0});
+}
+
+/// The picture's root turned into a group, which each strip places and scales.
+std::string GroupOf(std::string_view svg) {
+  return ReplaceAll(ReplaceAll(svg, "<svg", "<g"), "</svg>", "</g>");
+}
+
+/// The first row, counted from the top, of a strip.
+int StripTop(const Strips& strips, Vec2Int size, int index) {
+  return size.y * index / strips.count;
+}
+
+/// Some rows, counted from the top, of the picture at a size, into their place among `pixels`.
 void DrawStrip(std::string_view group, Vec2 viewBox, Vec2Int size, int top, int rows,
                Color32* pixels) {
-  const Vec2 scale = Vec2(size) / viewBox;
-  const Surface strip =
-      ReadSvg(Format(R"svg(<svg width="{}" height="{}">)svg"
-                     R"svg(<g transform="translate(0 {}) scale({} {})">{}</g></svg>)svg",
-                     size.x, rows, -top, scale.x, scale.y, group),
-              {0, 0});
+  const Surface strip = ReadStrip(group, viewBox, size, top, rows);
   // Memory holds the rows from the bottom up.
   CopyFlipped(*strip, {size.x, rows}, pixels + std::size_t(size.y - top - rows) * size.x);
 }
 
 /// Draws the strips side by side on several threads, each straight into its rows of `pixels`.
 void DrawStrips(std::string_view svg, const Strips& strips, Vec2Int size, Color32* pixels) {
-  const std::string group = ReplaceAll(ReplaceAll(svg, "<svg", "<g"), "</svg>", "</g>");
+  const std::string group = GroupOf(svg);
   {
     std::vector<std::future<void>> drawn;
     for (int i = 0; i < strips.count; ++i) {
-      const int top = size.y * i / strips.count;
+      const int top = StripTop(strips, size, i);
       drawn.push_back(std::async(std::launch::async, DrawStrip, std::string_view(group),
-                                 strips.viewBox, size, top, size.y * (i + 1) / strips.count - top,
+                                 strips.viewBox, size, top, StripTop(strips, size, i + 1) - top,
                                  pixels));
     }
     for (std::future<void>& strip : drawn) strip.get();
   }
   // Each strip's thread read the whole file into memory of its own.
   ReturnFreeMemory();
+}
+
+/// Turns the decoder's picture upside down where it lies, so that row 0 is at the bottom.
+std::span<const Color32> FlipInPlace(SDL_Surface& picture) {
+  auto* const pixels = static_cast<Color32*>(picture.pixels);
+  // Rows of four-byte pixels have no padding.
+  for (int y = 0; y < picture.h / 2; ++y) {
+    std::swap_ranges(pixels + std::size_t(y) * picture.w, pixels + std::size_t(y + 1) * picture.w,
+                     pixels + std::size_t(picture.h - 1 - y) * picture.w);
+  }
+  return {pixels, std::size_t(picture.w) * picture.h};
 }
 
 }  // namespace
@@ -145,6 +170,29 @@ void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pix
     return DrawStrips(text, *strips, size, pixels.data());
   }
   CopyFlipped(*ReadSvg(text, size), size, pixels.data());
+}
+
+void Bitmap::DrawSvgInBands(std::string_view text, Vec2Int size, const TakeRows& take) {
+  if (size.x <= 0 || size.y <= 0) throw std::invalid_argument(Format("no picture of {}", size));
+  const std::optional<Strips> strips = StripsOf(text, size);
+  if (!strips) {
+    Bitmap whole{size, std::vector<Color32>(std::size_t(size.x) * size.y)};
+    DrawSvg(text, size, whole.pixels);
+    return take(0, whole.pixels);
+  }
+  const std::string group = GroupOf(text);
+  for (int i = 0; i < strips->count; ++i) {
+    const int top = StripTop(*strips, size, i);
+    const int rows = StripTop(*strips, size, i + 1) - top;
+    // The reader has let go of what it parsed before the next strip is read.
+    const Surface strip = ReadStrip(group, strips->viewBox, size, top, rows);
+    if (strip->w != size.x || strip->h != rows) {
+      throw DataError(
+          Format("gave a strip of {}x{} pixels for {}x{}", strip->w, strip->h, size.x, rows));
+    }
+    take(size.y - top - rows, FlipInPlace(*strip));
+  }
+  ReturnFreeMemory();
 }
 
 std::string Bitmap::ToPng() const {

@@ -79,6 +79,22 @@ void LogBadFile(const std::string& path, const DataError& error) {
   Log::Error("[Texture] {}: {}", path, ReplaceAll(error.what(), path + ": ", ""));
 }
 
+/// Draws an SVG file into the bound texture, whose storage is made, a strip at a time, so that no
+/// copy of the whole picture is made on this side.
+void DrawIntoDriver(const std::string& path, Vec2Int size) {
+  const auto take = [&](int row, std::span<const Color32> pixels) {
+    const int rows = static_cast<int>(pixels.size()) / size.x;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+  };
+  try {
+    Bitmap::DrawSvgInBands(Content::ReadFile(path), size, take);
+  } catch (const DataError& error) {
+    LogBadFile(path, error);
+    take(0, Chequer(size).pixels);
+  }
+}
+
 }  // namespace
 
 Texture::Texture(Vec2Int size, TextureFormat format, WithoutPixels)
@@ -161,6 +177,10 @@ void Texture::SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte>
     throw std::invalid_argument("These pixels do not fit " + ToString());
   }
   if (bytes.empty()) return;
+  if (_handle != 0 && !keepsPixels) {
+    _waiting.push_back({corner, size, {bytes.begin(), bytes.end()}});
+    return;
+  }
   ReadPixels();
   _path.clear();
   _bytes.resize(ByteCount(_size, _format));
@@ -195,7 +215,9 @@ Color Texture::Pixel(int x, int y) const {
 }
 
 std::size_t Texture::MemorySize() const {
-  return sizeof(*this) + _bytes.size() + (_handle != 0 ? ByteCount(_size, _format) : 0);
+  std::size_t waiting = 0;
+  for (const Region& region : _waiting) waiting += region.bytes.size();
+  return sizeof(*this) + _bytes.size() + waiting + (_handle != 0 ? ByteCount(_size, _format) : 0);
 }
 
 std::string Texture::FormatName() const { return ToText(_format); }
@@ -235,6 +257,7 @@ void Texture::Bind(int unit) const {
                       &_bytes[_staleRows.x * _size.x * layout.pixelBytes]);
       _appliedSampling.reset();
     }
+    UploadWaiting();
   }
   _staleRows = {0, 0};
   if (_appliedSampling != std::pair(filter, wrap)) ApplySampling();
@@ -246,15 +269,29 @@ void Texture::Upload() const {
   const Layout layout = LayoutOf(lacksTarget ? TextureFormat::R8 : _format);
   glGenTextures(1, &_handle);
   glBindTexture(GL_TEXTURE_2D, _handle);
+  // An SVG whose pixels are not here goes straight into the driver.
+  const bool drawsSvg = IsSvg() && _bytes.empty();
   glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, _size.x, _size.y, 0, layout.channels, layout.type,
-               Bytes().empty() ? nullptr : _bytes.data());
-  if (!_path.empty()) _bytes = std::vector<std::byte>();
+               drawsSvg || Bytes().empty() ? nullptr : _bytes.data());
+  if (drawsSvg) DrawIntoDriver(_path, _size);
+  if (!_path.empty() || !keepsPixels) _bytes = std::vector<std::byte>();
   if (IsLargeRaster()) LargeRasters().push_back(this);
   if (_format != TextureFormat::Alpha8) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+void Texture::UploadWaiting() const {
+  if (_waiting.empty()) return;
+  const Layout layout = LayoutOf(_format);
+  for (const Region& region : _waiting) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.corner.x, region.corner.y, region.size.x,
+                    region.size.y, layout.channels, layout.type, region.bytes.data());
+  }
+  _waiting = std::vector<Region>();
+  _appliedSampling.reset();
 }
 
 void Texture::ApplySampling() const {
@@ -281,6 +318,7 @@ void Texture::ReleaseMemory() const {
   _handle = 0;
   _appliedSampling.reset();
   _bytes = std::vector<std::byte>();
+  _waiting = std::vector<Region>();
 }
 
 void Texture::Reset(Vec2Int size) {

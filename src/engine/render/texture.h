@@ -44,8 +44,9 @@ class Texture : public Asset {
   void SetPixels(std::span<const std::byte> bytes) { SetPixels({0, 0}, _size, bytes); }
   void SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte> bytes);
 
-  /// The pixels as they were loaded or set; empty for a render texture. Those of a file go once
-  /// they are in the driver, and this reads them again.
+  /// The pixels as they were loaded or set; empty for a render texture, and for one that keeps no
+  /// pixels once it has been drawn. Those of a file go once they are in the driver, and this reads
+  /// them again; a large SVG goes into the driver a strip at a time without them.
   std::span<const std::byte> Bytes() const;
 
   /// One of those pixels; coordinates outside follow `wrap`.
@@ -66,6 +67,9 @@ class Texture : public Asset {
 
   TextureFilter filter = TextureFilter::Bilinear;
   TextureWrap wrap = TextureWrap::Clamp;
+  /// Whether the pixels stay here once they are in the driver. Without them, pixels set later
+  /// wait here only until the next use sends them.
+  bool keepsPixels = true;
 
  protected:
   struct WithoutPixels {};
@@ -82,6 +86,7 @@ class Texture : public Asset {
   bool IsSvg() const { return _path.ends_with(".svg"); }
   void ReadPixels() const;
   void Upload() const;
+  void UploadWaiting() const;
   void ApplySampling() const;
   bool IsLargeRaster() const;
 
@@ -95,7 +100,15 @@ class Texture : public Asset {
   std::string _path;
   std::map<int, std::shared_ptr<Texture>> _rasters;  ///< By step of scale.
 
+  /// Pixels set on a texture that keeps none, while they wait to go to the driver.
+  struct Region {
+    Vec2Int corner;
+    Vec2Int size;
+    std::vector<std::byte> bytes;
+  };
+
   mutable std::vector<std::byte> _bytes;
+  mutable std::vector<Region> _waiting;
   mutable Vec2Int _staleRows{0, 0};  ///< From x up to y.
   mutable unsigned _handle = 0;
   mutable std::int64_t _lastBoundFrame = 0;

@@ -28,7 +28,11 @@ int TerrainMap::Queue() const { return 0; }
 
 void TerrainMap::Draw(const Camera&) {
   if (!_terrain) return;
-  if (!_chart) _chart = std::make_shared<Texture>(Chart());
+  if (!_chart) {
+    _chart = std::make_shared<Texture>(Chart());
+    // Nothing reads the chart back, so only the driver keeps it.
+    _chart->keepsPixels = false;
+  }
   const Rect area = _terrain->Field().Area();
   const Bounds bounds = WorldBounds();
   Geometry quad;

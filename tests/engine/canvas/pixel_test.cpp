@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
+#include "engine/text/text.h"
 #include "support/canvas_test.h"
 
 namespace sandfin {
@@ -125,6 +126,59 @@ TEST_F(CanvasPixelTest, ALargePictureLeavesTheDriverAfterAWhileUnseenAndComesBac
   Frames();
   EXPECT_EQ(Colors({{0, 0}, {290, 140}}), "GG");
   EXPECT_EQ(texture->MemorySize(), shown);
+}
+
+TEST_F(CanvasPixelTest, ALargePictureDrawnAgainStripByStripIntoTheDriverIsTheSameAsInMemory) {
+  Seconds(10);
+  // A colour for every row, and a shape in the top strip, so that a strip out of place shows.
+  WriteContent("pictures/rows.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="600"
+      height="300" viewBox="0 0 600 300"><defs><linearGradient id="g" x1="0" y1="0" x2="0"
+      y2="300" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#f00"/>
+      <stop offset="1" stop-color="#00f"/></linearGradient></defs>
+      <rect width="600" height="300" fill="url(#g)"/><circle cx="150" cy="40" r="30" fill="#0f0"/>
+      </svg>)svg");
+  const auto picture =
+      Show(R"({"RectTransform": {"size": [600, 300]}, "Image": {"sprite": "pictures/rows.svg"}})");
+  const auto texture = Content::Load<Texture>("pictures/rows.svg");
+  picture->SetActive(false);
+  Seconds(6);
+  ASSERT_LT(texture->MemorySize(), 10'000) << "it has left the driver";
+
+  // Its second draw has no pixels in memory to send.
+  picture->SetActive(true);
+  Frames();
+  const Bitmap shot = Graphics::ReadPixels();
+  EXPECT_EQ(Colors({{-150, 110}, {150, 110}, {0, -140}}), "GRB");
+  EXPECT_LT(texture->MemorySize(), 600 * 300 * 5) << "no copy of the pixels besides the driver's";
+  const std::span<const std::byte> bytes = texture->Bytes();
+  ASSERT_EQ(bytes.size(), 600 * 300 * 4) << "they are drawn again when asked for";
+  int unlike = 0;
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 600; ++x) {
+      Color32 pixel;
+      std::memcpy(&pixel, &bytes[(y * 600 + x) * 4], 4);
+      const Color32 seen = shot.At(340 + x, 210 + y);
+      unlike += std::tie(seen.r, seen.g, seen.b) != std::tie(pixel.r, pixel.g, pixel.b);
+    }
+  }
+  EXPECT_EQ(unlike, 0);
+}
+
+TEST_F(CanvasPixelTest, GlyphsAddedAfterTheAtlasIsInTheDriverAreDrawnWithoutACopyOfIt) {
+  const auto label = Show(R"({"RectTransform": {"size": 600}, "Text": {"text": "-", "size": 200}})")
+                         ->GetComponent<Text>();
+  const auto whites = [] {
+    const Bitmap shot = Graphics::ReadPixels();
+    return std::ranges::count_if(shot.pixels, [](Color32 pixel) { return pixel.g > 200; });
+  };
+  const std::int64_t dash = whites();
+  ASSERT_GT(dash, 500);
+  label->SetText("-I");
+  Frames();
+  EXPECT_GT(whites(), dash + 2000) << "the new glyph is in the driver";
+  const auto atlas = Text::GlyphTexture();
+  EXPECT_TRUE(atlas->Bytes().empty());
+  EXPECT_LT(atlas->MemorySize(), 1024 * 1024 + 10'000);
 }
 
 TEST_F(CanvasPixelTest, NothingIsDrawnBehindASolidBackgroundOrInAClearGroup) {
