@@ -1,6 +1,6 @@
 #include "engine/canvas/paint_order.h"
 
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/canvas/canvas_group.h"
@@ -25,9 +25,11 @@ std::uint8_t RoleIf(const Component& component, Role role) {
 }
 
 std::uint8_t RolesOf(const Component& component) {
-  // Worked out once for each class, since a failed cast walks all the bases of the class.
-  static std::unordered_map<std::type_index, std::uint8_t> known;
-  const auto [found, isNew] = known.try_emplace(typeid(component));
+  // Worked out once for each class, since a failed cast walks all the bases of the class. The key
+  // is the address of the class's type_info, which is quicker to hash than its name; a class with
+  // two of them is merely worked out twice.
+  static std::unordered_map<const std::type_info*, std::uint8_t> known;
+  const auto [found, isNew] = known.try_emplace(&typeid(component));
   if (isNew) {
     found->second =
         RoleIf<Canvas>(component, kCanvas) | RoleIf<GraphicRaycaster>(component, kRaycaster) |
