@@ -30,6 +30,55 @@ struct NearestHit final : btCollisionWorld::ClosestRayResultCallback {
   Selection selects;
 };
 
+/// The first hit of a ray that has been tested against everything that it may touch.
+std::optional<RayHit> ResultOf(const NearestHit& hit, float distance) {
+  if (!hit.hasHit()) return std::nullopt;
+  return RayHit{Proxy::Of(*hit.m_collisionObject).collider, FromBullet(hit.m_hitPointWorld),
+                Normalized(FromBullet(hit.m_hitNormalWorld)), hit.m_closestHitFraction * distance};
+}
+
+/// Gathers the colliders that a query selects within a box.
+struct BoxQuery final : btBroadphaseAabbCallback {
+  explicit BoxQuery(Selection selects) : selects(selects) {}
+
+  bool process(const btBroadphaseProxy* handle) override {
+    if (handle->m_collisionFilterGroup == kColliderGroup && selects(ColliderProxy::Of(*handle))) {
+      found.push_back(static_cast<const btCollisionObject*>(handle->m_clientObject));
+    }
+    return true;
+  }
+
+  Selection selects;
+  std::vector<const btCollisionObject*> found;
+};
+
+/// The selected colliders in a box, found in one look-up of the broadphase.
+std::vector<const btCollisionObject*> WithinBox(const Bounds& box, Selection selects) {
+  BoxQuery query(selects);
+  PhysicsWorld::Get().Bullet().getBroadphase()->aabbTest(ToBullet(box.min), ToBullet(box.max),
+                                                         query);
+  return std::move(query.found);
+}
+
+/// Tests one collider, as the broadphase would have when the ray crosses its box.
+void TestOne(const btCollisionObject& object, NearestHit& hit) {
+  if (hit.m_closestHitFraction == 0) return;
+  const btBroadphaseProxy& handle = *object.getBroadphaseHandle();
+  btScalar along = hit.m_closestHitFraction;
+  btVector3 normal;
+  if (!btRayAabb(hit.m_rayFromWorld, hit.m_rayToWorld, handle.m_aabbMin, handle.m_aabbMax, along,
+                 normal)) {
+    return;
+  }
+  btTransform from, to;
+  from.setIdentity();
+  from.setOrigin(hit.m_rayFromWorld);
+  to.setIdentity();
+  to.setOrigin(hit.m_rayToWorld);
+  btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&object),
+                                  object.getCollisionShape(), object.getWorldTransform(), hit);
+}
+
 }  // namespace
 
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask layers,
@@ -42,17 +91,37 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float distance, Layer
   world.Sync();
   NearestHit hit(origin, end, {layers, triggers});
   world.Bullet().rayTest(hit.m_rayFromWorld, hit.m_rayToWorld, hit);
-  if (!hit.hasHit()) return std::nullopt;
-  return RayHit{Proxy::Of(*hit.m_collisionObject).collider, FromBullet(hit.m_hitPointWorld),
-                Normalized(FromBullet(hit.m_hitNormalWorld)), hit.m_closestHitFraction * distance};
+  return ResultOf(hit, distance);
 }
 
 std::vector<std::optional<RayHit>> RaycastBatch(std::span<const Ray> rays, float distance,
                                                 LayerMask layers, Triggers triggers) {
-  std::vector<std::optional<RayHit>> hits;
-  hits.reserve(rays.size());
+  distance = std::min(distance, kLongestRay);
+  std::vector<std::optional<RayHit>> hits(rays.size());
+  std::vector<std::pair<Vec3, Vec3>> ends;
+  std::optional<Bounds> box;
   for (const Ray& ray : rays) {
-    hits.push_back(Raycast(ray.origin, ray.direction, distance, layers, triggers));
+    const Vec3 end = ray.origin + Normalized(ray.direction) * distance;
+    if (!(distance > 0 && SqrLength(end - ray.origin) > 0)) {
+      ends.emplace_back();
+      continue;
+    }
+    ends.emplace_back(ray.origin, end);
+    if (!box) box = Bounds{ray.origin, ray.origin};
+    box->Include(ray.origin);
+    box->Include(end);
+  }
+  if (!box) return hits;
+
+  // One look-up for the whole batch, after which each ray tests only what lies near them all.
+  PhysicsWorld::Get().Sync();
+  const std::vector<const btCollisionObject*> near = WithinBox(*box, {layers, triggers});
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    const auto [origin, end] = ends[i];
+    if (origin == end) continue;  // A ray of no length hits nothing.
+    NearestHit hit(origin, end, {layers, triggers});
+    for (const btCollisionObject* object : near) TestOne(*object, hit);
+    hits[i] = ResultOf(hit, distance);
   }
   return hits;
 }

@@ -50,6 +50,10 @@ class SceneObject final : public Object {
   /// In the order they were added, the transform first.
   std::vector<Ref<Component>> Components() const { return GetComponents<Component>(); }
 
+  /// The same without a copy, for a walk that must not allocate. None of them is null.
+  std::size_t ComponentCount() const { return _components.size(); }
+  Component& ComponentAt(std::size_t index) const { return *_components[index]; }
+
   /// The first component that is a `T`, which may be an interface.
   template <class T>
   Ref<T> GetComponent() const {

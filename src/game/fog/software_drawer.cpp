@@ -18,6 +18,10 @@ void Fill(std::span<FogValue> values, FogValue value) {
   std::memset(values.data(), value, values.size());
 }
 
+bool IsFogged(std::span<const FogValue> values) {
+  return std::ranges::all_of(values, [](FogValue value) { return value == kFogged; });
+}
+
 /// Moves what is shown towards what was drawn, and leaves the result in both.
 void FadeRow(FogValue* shown, FogValue* drawn, int count, int step) {
   for (int x = 0; x < count; ++x) {
@@ -33,7 +37,9 @@ void FogOfWarDrawerSoftware::OnInitialise() {
     _fogValuesVisible.assign(_map.pixelCount, kFogged);
     _fogValuesPartial.resize(_map.pixelCount);
     _fogValuesLastVisible.clear();
+    _fadingRows = {};
     _publishedVisible.assign(_map.pixelCount, kFogged);
+    _publishedClearRows = {};
     _outputColors.assign(_map.pixelCount * kChannels, kFogged);
     for (int i = 0; i < _map.pixelCount; ++i) _outputColors[i * kChannels + 2] = 0;
   }
@@ -45,7 +51,29 @@ std::span<FogValue> FogOfWarDrawerSoftware::Row(Values& values, int y) const {
   return std::span(values).subspan(y * length, length);
 }
 
-void FogOfWarDrawerSoftware::StartFrame() { Fill(_fogValuesVisible, kFogged); }
+void FogOfWarDrawerSoftware::RowSpan::Include(RowSpan other) {
+  if (other.min >= other.max) return;
+  if (min >= max) {
+    *this = other;
+  } else {
+    min = std::min(min, other.min);
+    max = std::max(max, other.max);
+  }
+}
+
+void FogOfWarDrawerSoftware::NoteCleared(RowSpan rows, bool multithreaded) {
+  if (rows.min >= rows.max) return;
+  if (!multithreaded) return _clearedRows.Include(rows);
+  const std::scoped_lock lock(_clearedRowsMutex);
+  _clearedRows.Include(rows);
+}
+
+void FogOfWarDrawerSoftware::StartFrame() {
+  for (int y = _clearedRows.min; y < _clearedRows.max; ++y) {
+    Fill(Row(_fogValuesVisible, y), kFogged);
+  }
+  _clearedRows = {};
+}
 
 void FogOfWarDrawerSoftware::Unfog(int x, int y, FogValue value) {
   const std::atomic_ref cell(_fogValuesVisible[_map.IndexOf({x, y})]);
@@ -55,6 +83,7 @@ void FogOfWarDrawerSoftware::Unfog(int x, int y, FogValue value) {
 }
 
 void FogOfWarDrawerSoftware::UnfogEach(CellRect cells, bool multithreaded, const auto& valueAt) {
+  if (cells.min.x < cells.max.x) NoteCleared({cells.min.y, cells.max.y}, multithreaded);
   for (int y = cells.min.y; y < cells.max.y; ++y) {
     for (int x = cells.min.x; x < cells.max.x; ++x) {
       const FogValue value = valueAt(Vec2Int(x, y));
@@ -112,21 +141,36 @@ void FogOfWarDrawerSoftware::Combine(bool doFade, float fadeAmount) {
   _fadeAccumulation += fadeAmount * kFogged;
   const int step = Clamp(FloorToInt(_fadeAccumulation), 0, kFogged);
   _fadeAccumulation -= step;
-  for (int y = 0; y < _map.resolution.y; ++y) {
+  // Outside these rows both are fogged.
+  RowSpan differing = _fadingRows;
+  differing.Include(_clearedRows);
+  for (int y = differing.min; y < differing.max; ++y) {
     const std::span shown = Row(_fogValuesLastVisible, y);
     const std::span drawn = Row(_fogValuesVisible, y);
     if (!AreEqual(shown, drawn)) FadeRow(shown.data(), drawn.data(), _map.resolution.x, step);
   }
+  // The fade leaves both the same, and the rows that fade out keep some of what was clear.
+  while (differing.min < differing.max && IsFogged(Row(_fogValuesLastVisible, differing.min))) {
+    ++differing.min;
+  }
+  while (differing.min < differing.max && IsFogged(Row(_fogValuesLastVisible, differing.max - 1))) {
+    --differing.max;
+  }
+  _fadingRows = differing;
+  _clearedRows.Include(differing);
 }
 
 std::shared_ptr<Texture> FogOfWarDrawerSoftware::EndFrame() {
   for (int y = 0; y < _map.resolution.y; ++y) {
     if (IsRowStale(y)) PublishRow(y);
   }
+  // Every row now shows what is visible.
+  _publishedClearRows = _clearedRows;
   return _outputTexture;
 }
 
 bool FogOfWarDrawerSoftware::IsRowStale(int y) {
+  if (_isRowSettled[y] && !_clearedRows.Holds(y) && !_publishedClearRows.Holds(y)) return false;
   // A settled row shows in green the partial values as they are now, so only a change in what is
   // visible would show.
   return !_isRowSettled[y] || !AreEqual(Row(_fogValuesVisible, y), Row(_publishedVisible, y));
@@ -162,6 +206,7 @@ void FogOfWarDrawerSoftware::GetValues(std::span<Color32> cells) {
 
 FogOfWarDrawerSoftware::Values& FogOfWarDrawerSoftware::Edit(eFogOfWarValueType type) {
   _isRowSettled.assign(_map.resolution.y, false);
+  _clearedRows = {0, _map.resolution.y};
   return FogOfWarUtils::Choose(type, _fogValuesVisible, _fogValuesPartial);
 }
 

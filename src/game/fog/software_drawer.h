@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "game/fog/drawer.h"
 
 namespace sandfin::FoW {
@@ -31,6 +33,18 @@ class FogOfWarDrawerSoftware final : public FogOfWarDrawer {
                           bool multithreaded);
   void DrawMesh(const FogOfWarShapeMesh& mesh, const FogOfWarDrawInfo& info, bool multithreaded);
 
+  /// Rows from `min` up to but not including `max`.
+  struct RowSpan {
+    int min = 0;
+    int max = 0;
+
+    bool Holds(int y) const { return y >= min && y < max; }
+    void Include(RowSpan other);
+  };
+
+  /// Widens `_clearedRows`; with `multithreaded`, other threads may be widening it as well.
+  void NoteCleared(RowSpan rows, bool multithreaded);
+
   /// Whether the texture's row differs from what publishing the row now would give it.
   bool IsRowStale(int y);
   void PublishRow(int y);
@@ -43,12 +57,19 @@ class FogOfWarDrawerSoftware final : public FogOfWarDrawer {
   Values _fogValuesPartial;
   Values _fogValuesLastVisible;  ///< Empty until the first fade.
   float _fadeAccumulation = 0;
-  Values _outputColors;  ///< Red, green and blue for each cell.
+
+  // A cycle draws into a band of the map, and every row outside these is fogged all along, so that
+  // the passes over the whole map look only at the rows that may differ.
+  RowSpan _clearedRows;          ///< The visible values outside it are fogged.
+  RowSpan _fadingRows;           ///< The values of the last fade outside it are fogged.
+  std::mutex _clearedRowsMutex;  ///< For workers that draw at the same time.
+  Values _outputColors;          ///< Red, green and blue for each cell.
   std::shared_ptr<Texture> _outputTexture;
 
   // Most rows are the same from one cycle to the next, out of sight or under a revealer that stands
   // still, and cost one comparison with `_publishedVisible` each.
   Values _publishedVisible;         ///< The visible values that the texture shows.
+  RowSpan _publishedClearRows;      ///< Those outside it are fogged.
   std::vector<bool> _isRowSettled;  ///< Publishing its visible values again would change nothing.
 };
 

@@ -47,6 +47,7 @@ TEST_F(PointerTest, HitsFollowTheDrawingOrderAndItsRules) {
        "Back"},
       {R"("Canvas": {"enabled": false}, "GraphicRaycaster": {})", "Back"},
       {R"("CanvasGroup": {"blocksRaycasts": false})", "Back"},
+      {R"("CanvasGroup": {"enabled": false, "blocksRaycasts": false})", "Front"},
       {R"("CanvasGroup": {"alpha": 0})", "Front"},
       {R"("RectMask": {"padding": [60, 0, 0, 0]})", "Back"},
       {R"("scale": 0)", "Back"},

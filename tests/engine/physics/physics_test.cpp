@@ -166,6 +166,42 @@ TEST_F(PhysicsTest, QueriesFilterAndSeeWhatMovedInTheSameFrame) {
   EXPECT_THAT(Physics::OverlapSphere({4, 1, -4}, 4.3F, player), testing::IsEmpty());
 }
 
+TEST_F(PhysicsTest, ABatchOfRaysHitsWhatEachRayHitsAlone) {
+  Spawn(R"({"position": [0, 1, 6], "scale": 2, "BoxCollider": {}})");
+  Spawn(R"({"position": [-5, 1, -3], "SphereCollider": {"radius": 1.5}})");
+  Spawn(R"({"position": [5, 1, 3], "SphereCollider": {"isTrigger": true}})");
+  Spawn(R"({"position": [-2, 1, 5], "layer": "Player", "BoxCollider": {}})");
+  Spawn(R"({"position": [40, 1, 0], "BoxCollider": {}})");
+  AddWall({{3, -8}, {9, -2}});
+  AddWall({{-9, 6}, {-3, 9}}, {1, 0, 0});
+
+  for (const Triggers triggers : {Triggers::Include, Triggers::Ignore}) {
+    for (const Vec3& origin : {Vec3(0, 1, 0), Vec3(0, 1, 6), Vec3(2, 1, -2)}) {
+      std::vector<Ray> rays;
+      for (int i = 0; i < 90; ++i) {
+        const float turn = i * 4 * kDegToRad;
+        rays.push_back({origin, {std::sin(turn), (i % 3 - 1) * 0.1F, std::cos(turn)}});
+      }
+      rays.push_back({origin, Vec3(0)});
+      const auto hits = Physics::RaycastBatch(rays, 12, LayerMask::Only(0), triggers);
+      ASSERT_EQ(hits.size(), rays.size());
+      int hit = 0;
+      for (std::size_t i = 0; i < rays.size(); ++i) {
+        const auto alone =
+            Physics::Raycast(rays[i].origin, rays[i].direction, 12, LayerMask::Only(0), triggers);
+        ASSERT_EQ(hits[i].has_value(), alone.has_value()) << i;
+        if (!alone) continue;
+        ++hit;
+        EXPECT_EQ(hits[i]->collider, alone->collider) << i;
+        EXPECT_EQ(hits[i]->distance, alone->distance) << i;
+        EXPECT_EQ(hits[i]->point, alone->point) << i;
+      }
+      EXPECT_GT(hit, 10);
+    }
+  }
+  EXPECT_TRUE(Physics::RaycastBatch({}, 12, LayerMask::Only(0)).empty());
+}
+
 TEST_F(PhysicsTest, ABodyWaitsFallsAlikeAtEveryFrameRateAndComesToRest) {
   std::optional<Vec3> first;
   for (const int rate : {30, 60, 144}) {

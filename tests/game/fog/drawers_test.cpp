@@ -162,6 +162,48 @@ TEST_F(FogTest, TheSoftwareTextureShowsEachCycleWhetherRevealersStayMoveOrGo) {
   check("after that");
 }
 
+TEST_F(FogTest, TheSoftwareTextureFadesWhereARevealerWasAfterItJumpsAcrossTheMap) {
+  const Ref<FogOfWarManager> fog = AddFog(R"("_fadeDuration": 1)");
+  fog->updateAutomatically = false;
+  const Ref<FogOfWarRevealer> revealer = AddRevealer(R"("circleRadius": 8)", {0, 0, -40});
+  const auto shown = [&] {
+    const Texture& texture = *fog->_pFogTexture();
+    std::vector<int> red(fog->_pMapPixelCount());
+    for (int i = 0; i < std::ssize(red); ++i) {
+      red[i] = RoundToInt(texture.Pixel(i % texture.Size().x, i / texture.Size().x).r * kFogged);
+    }
+    return red;
+  };
+  const auto clearAt = [&](const std::vector<int>& red, float z) {
+    const Vec2Int cell = fog->WorldPositionToFogPosition({0, 0, z});
+    return red[cell.x + cell.y * fog->_mapResolution.x];
+  };
+
+  for (int i = 0; i < 5; ++i) fog->ManualUpdate(1);
+  ASSERT_EQ(clearAt(shown(), -40), 0);
+
+  // A quarter of full fog a cycle: each cell moves by 63 or 64 towards what is drawn now, or
+  // reaches it, in the rows that the revealer has left as much as in those that it has come to.
+  revealer->GetTransform().SetPosition({0, 0, 40});
+  std::vector<std::vector<int>> cycles{shown()};
+  for (int cycle = 0; cycle < 7; ++cycle) {
+    fog->ManualUpdate(0.25F);
+    cycles.push_back(shown());
+  }
+  const std::vector<int>& target = cycles.back();
+  for (int cycle = 1; cycle < std::ssize(cycles); ++cycle) {
+    int wrong = 0;
+    for (int i = 0; i < std::ssize(target); ++i) {
+      const int moved = std::abs(cycles[cycle][i] - cycles[cycle - 1][i]);
+      wrong += moved > 64 || (moved < 63 && cycles[cycle][i] != target[i]);
+    }
+    EXPECT_EQ(wrong, 0) << "cycle " << cycle;
+  }
+  EXPECT_EQ(clearAt(cycles[1], -40), 63) << "The first step is 63.";
+  EXPECT_EQ(clearAt(target, -40), kFogged);
+  EXPECT_EQ(clearAt(target, 40), 0);
+}
+
 TEST_P(EitherDrawer, KeepsWhatIsSetFromOutsideWhenAnotherManagerGoes) {
   const Ref<FogOfWarManager> fog = AddDrawer();
   Destroy(AddDrawer()->Owner());
