@@ -22,8 +22,8 @@ std::string PathOf(std::string_view name);
 Task<bool> Load(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
 
 /// At the start of the next frame, destroys everything that is not kept across scenes and lets go
-/// of the assets that only it used, as when a screen is about to hide the scene until another loads.
-/// The active scene's name stays.
+/// of the assets that only it used, as when a screen is about to hide the scene until another
+/// loads. The active scene's name stays.
 Task<bool> Clear();
 
 /// Carries out the loads that have been asked for. Only the frame loop calls it.
