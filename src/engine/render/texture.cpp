@@ -177,7 +177,7 @@ void Texture::SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte>
     throw std::invalid_argument("These pixels do not fit " + ToString());
   }
   if (bytes.empty()) return;
-  if (_handle != 0 && !keepsPixels) {
+  if (_handle != 0 && !isReadable) {
     _waiting.push_back({corner, size, {bytes.begin(), bytes.end()}});
     return;
   }
@@ -274,7 +274,7 @@ void Texture::Upload() const {
   glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, _size.x, _size.y, 0, layout.channels, layout.type,
                drawsSvg || Bytes().empty() ? nullptr : _bytes.data());
   if (drawsSvg) DrawIntoDriver(_path, _size);
-  if (!_path.empty() || !keepsPixels) _bytes = std::vector<std::byte>();
+  if (!_path.empty() || !isReadable) _bytes = std::vector<std::byte>();
   if (IsLargeRaster()) LargeRasters().push_back(this);
   if (_format != TextureFormat::Alpha8) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {

@@ -44,9 +44,9 @@ class Texture : public Asset {
   void SetPixels(std::span<const std::byte> bytes) { SetPixels({0, 0}, _size, bytes); }
   void SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte> bytes);
 
-  /// The pixels as they were loaded or set; empty for a render texture, and for one that keeps no
-  /// pixels once it has been drawn. Those of a file go once they are in the driver, and this reads
-  /// them again; a large SVG goes into the driver a strip at a time without them.
+  /// The pixels as they were loaded or set; empty for a render texture, and for one that is not
+  /// readable once it has been drawn. Those of a file go once they are in the driver, and this
+  /// reads them again; a large SVG goes into the driver a strip at a time without them.
   std::span<const std::byte> Bytes() const;
 
   /// One of those pixels; coordinates outside follow `wrap`.
@@ -67,9 +67,9 @@ class Texture : public Asset {
 
   TextureFilter filter = TextureFilter::Bilinear;
   TextureWrap wrap = TextureWrap::Clamp;
-  /// Whether the pixels stay here once they are in the driver. Without them, pixels set later
-  /// wait here only until the next use sends them.
-  bool keepsPixels = true;
+  /// When false, the pixels go once they are in the driver, as a mesh's geometry does, and pixels
+  /// set later wait here only until the next use sends them.
+  bool isReadable = true;
 
  protected:
   struct WithoutPixels {};

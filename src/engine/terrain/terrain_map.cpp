@@ -31,7 +31,7 @@ void TerrainMap::Draw(const Camera&) {
   if (!_chart) {
     _chart = std::make_shared<Texture>(Chart());
     // Nothing reads the chart back, so only the driver keeps it.
-    _chart->keepsPixels = false;
+    _chart->isReadable = false;
   }
   const Rect area = _terrain->Field().Area();
   const Bounds bounds = WorldBounds();

@@ -30,7 +30,7 @@ const std::shared_ptr<Texture>& GlyphAtlas::GetTexture() {
     _texture = std::make_shared<Texture>(Vec2Int(_side), TextureFormat::Alpha8);
     _texture->SetName("Glyphs");
     // New glyphs go to the driver as they come, so no copy of the whole atlas is kept.
-    _texture->keepsPixels = false;
+    _texture->isReadable = false;
   }
   return _texture;
 }
