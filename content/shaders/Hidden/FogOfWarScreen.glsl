@@ -1,19 +1,9 @@
-// The fog over a camera's picture, in two steps. With a STYLE keyword it draws the fog alone, as a
-// colour and its cover, usually into a small target. With none it lays that over the scene.
+// The fog over a camera's picture, as a colour and its cover, usually drawn into a small target that
+// is then laid over the scene. A STYLE keyword says how its cells look.
 
 #include "cover.glsl"
 
-#if defined(FRAGMENT) && !defined(STYLE_DEFAULT) && !defined(STYLE_SDF)
-
-uniform sampler2D _MainTex;
-uniform sampler2D _FogLayer;
-
-void main() {
-  vec4 fog = textureLod(_FogLayer, vUv, 0.0);
-  fragColor = vec4(mix(textureLod(_MainTex, vUv, 0.0).rgb, fog.rgb, fog.a), 1.0);
-}
-
-#elif defined(FRAGMENT)
+#if defined(FRAGMENT)
 
 uniform sampler2D _CameraDepthTexture;
 uniform mat4 _FoWInverseView;

@@ -96,6 +96,18 @@ void Blit(const Texture* source, const RenderTexture* destination, const Materia
                 {.texture = source, .state = state});
 }
 
+void CopyDepth(const RenderTexture* source, const RenderTexture& destination) {
+  if (!Window::IsOpen()) return;
+  Device& device = Device::Get();
+  device.SetScissor(std::nullopt);
+  const Vec2Int from = source ? source->Size() : Display::Size();
+  const Vec2Int to = destination.Size();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source ? source->Framebuffer() : 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.Framebuffer());
+  glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, device.framebuffer);
+}
+
 const Material& FlatMaterial() {
   if (!shared.flat) {
     shared.flat = std::make_shared<Material>(Content::Load<Shader>("shaders/flat.glsl"));

@@ -9,27 +9,17 @@
 
 namespace sandfin {
 
-namespace {
-
-void DrawFiltered(const PassContext& context, const Material& material,
-                  const RenderTexture* destination) {
-  Graphics::Globals().SetTexture("_CameraDepthTexture", context.depth);
-  Graphics::Blit(context.color.get(), destination, &material);
-  Graphics::Globals().SetTexture("_CameraDepthTexture", nullptr);
+std::shared_ptr<Texture> PassContext::Depth(Vec2Int size) {
+  if (_depth) return _depth;
+  if (!_depthCopy || _depthCopy->Size() != size) {
+    _depthCopy = RenderTexture::Temporary(size, TextureFormat::RGBA8, /*hasDepth=*/true);
+    Graphics::CopyDepth(_picture, *_depthCopy);
+  }
+  return _depthCopy->DepthTexture();
 }
 
-}  // namespace
-
-void PassContext::Filter(const Material& material) {
-  const std::shared_ptr<RenderTexture> result = RenderTexture::Temporary(color->Size());
-  DrawFiltered(*this, material, result.get());
-  color = result;
-}
-
-void PassContext::FilterAndFinish(const Material& material) {
-  if (!isLastPass) return Filter(material);
-  DrawFiltered(*this, material, camera.targetTexture.get());
-  color = nullptr;
+void PassContext::Overlay(const Texture& layer) const {
+  Graphics::Blit(&layer, _picture, &Graphics::FlatMaterial());
 }
 
 void PipelineSettings::Describe(Type<PipelineSettings>& type) {
@@ -91,14 +81,22 @@ int SampleCount() {
   return Clamp(Quality::Current().antiAliasing, 1, info.maxSamples);
 }
 
-/// Draws a base camera's scene, by way of a texture only where something calls for that.
+void RunPasses(PassContext context, const std::vector<RenderPass*>& passes) {
+  for (RenderPass* pass : passes) Guarded([&] { pass->Execute(context); });
+}
+
+/// Draws a base camera's scene, and the passes over it. The scene goes to a texture of its own only
+/// to be smoothed or scaled on its way to the target.
 void DrawProcessedScene(const Camera& camera) {
   const std::vector<Ref<Renderer>> view = SortedView(camera);
   const std::vector<RenderPass*> passes = NeededPasses(camera);
   const bool isMainPicture = !camera.targetTexture && !view.empty();
   const int samples = isMainPicture ? SampleCount() : 1;
   const float scale = isMainPicture ? Clamp(Active()->renderScale, 0.1F, 2) : 1;
-  if (passes.empty() && samples <= 1 && scale == 1) return DrawScene(camera, view);
+  if (samples <= 1 && scale == 1) {
+    DrawScene(camera, view);
+    return RunPasses(PassContext(camera, camera.targetTexture.get(), nullptr), passes);
+  }
 
   const Vec2Int size = glm::ceil(Vec2(camera.PixelSize()) * scale);
   const auto scene = RenderTexture::Temporary(size, TextureFormat::RGBA8, /*hasDepth=*/true);
@@ -108,14 +106,10 @@ void DrawProcessedScene(const Camera& camera) {
     if (samples > 1) multisample->Begin(samples);
     DrawScene(camera, view);
     if (samples > 1) multisample->End();
-  }
-  PassContext context{camera, scene, scene->DepthTexture()};
-  for (RenderPass* pass : passes) {
-    context.isLastPass = pass == passes.back();
-    Guarded([&] { pass->Execute(context); });
+    RunPasses(PassContext(camera, scene.get(), scene->DepthTexture()), passes);
   }
   Graphics::Clear(std::nullopt);
-  if (context.color) Graphics::Blit(context.color.get(), camera.targetTexture.get());
+  Graphics::Blit(scene.get(), camera.targetTexture.get());
 }
 
 void DrawOverlays(Camera& camera) {

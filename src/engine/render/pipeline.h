@@ -6,19 +6,27 @@
 namespace sandfin {
 
 /// A camera's finished scene, as a pass sees it.
-struct PassContext {
-  /// Draws the picture through the material, which reads it as "_MainTex" and its depth as
-  /// "_CameraDepthTexture". The result is the camera's picture from then on.
-  void Filter(const Material& material);
+class PassContext {
+ public:
+  /// `picture` is where the scene was drawn, null for the screen, and `depth` its depth where the
+  /// pipeline kept that as a texture.
+  PassContext(const Camera& camera, const RenderTexture* picture, std::shared_ptr<Texture> depth)
+      : camera(camera), _picture(picture), _depth(std::move(depth)) {}
 
-  /// The same as a pass's last step. When no pass follows, it saves a copy of the whole picture by
-  /// drawing straight to the camera's target, and leaves no `color`.
-  void FilterAndFinish(const Material& material);
+  /// The scene's depth, for a pass to read as "_CameraDepthTexture". Where the scene went straight
+  /// to its target, whose depth no shader can read, it is a copy made at `size`, which is all that
+  /// a pass that works at a lower resolution needs.
+  std::shared_ptr<Texture> Depth(Vec2Int size);
+
+  /// Lays `layer` over the whole picture, weighed by its alpha.
+  void Overlay(const Texture& layer) const;
 
   const Camera& camera;
-  std::shared_ptr<RenderTexture> color;
-  std::shared_ptr<Texture> depth;
-  bool isLastPass = false;
+
+ private:
+  const RenderTexture* _picture;
+  std::shared_ptr<Texture> _depth;
+  std::shared_ptr<RenderTexture> _depthCopy;
 };
 
 /// Works on a camera's picture after its scene, and before its canvases and its stack.
@@ -26,7 +34,6 @@ class RenderPass {
  public:
   virtual ~RenderPass() = default;
 
-  /// While no pass is needed the camera draws straight to its target, which is much faster.
   virtual bool IsNeeded(const Camera& camera) const = 0;
   virtual void Execute(PassContext& context) = 0;
 };

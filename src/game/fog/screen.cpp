@@ -90,25 +90,23 @@ void FogOfWarPostProcessManager::SetLook() {
 }
 
 FogOfWarScreenManager::FogOfWarScreenManager()
-    : _material(FogOfWarUtils::FindShader("Hidden/FogOfWarScreen")),
-      _compositeMaterial(_material.shader) {}
+    : _material(FogOfWarUtils::FindShader("Hidden/FogOfWarScreen")) {}
 
 void FogOfWarScreenManager::BlitToScreen() {
   if (!_material.shader) return;
-  const Vec2 size = _context->color->Size();
+  const Vec2 size = _context->camera.PixelSize();
   const bool isSoft =
       style == FogOfWarStyle::Linear && !_material.HasKeyword("FOG_TEXTURED_SCREEN");
   const float scale = isSoft ? std::min(kSoftFogRows / size.y, 1.F) : 1;
-  const std::shared_ptr<RenderTexture> fog = RenderTexture::Temporary(glm::round(size * scale));
+  const Vec2Int fogSize = glm::round(size * scale);
+  const std::shared_ptr<RenderTexture> fog = RenderTexture::Temporary(fogSize);
 
-  _material.SetTexture("_CameraDepthTexture", _context->depth);
+  _material.SetTexture("_CameraDepthTexture", _context->Depth(fogSize));
   Graphics::Blit(nullptr, fog.get(), &_material);
-  _compositeMaterial.SetTexture("_FogLayer", fog);
-  _context->FilterAndFinish(_compositeMaterial);
+  _context->Overlay(*fog);
 
   // Temporary targets go back to their pool only when nothing holds them.
   _material.textures.clear();
-  _compositeMaterial.textures.clear();
 }
 
 bool FogOfWarScreenPass::IsNeeded(const Camera& camera) const {

@@ -91,8 +91,7 @@ class FogOfWarScreenManager final : public FogOfWarPostProcessManager {
   }
   void BlitToScreen() override;
 
-  Material _material;           ///< Draws the fog by itself.
-  Material _compositeMaterial;  ///< Lays that over the scene.
+  Material _material;  ///< Draws the fog by itself, to be laid over the scene.
   PassContext* _context = nullptr;
 };
 

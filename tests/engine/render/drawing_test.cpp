@@ -171,7 +171,7 @@ struct DepthTint : VolumeComponent {
   VolumeParameter<float> depth{0.9F};
 };
 
-/// Paints whatever is deeper than the volumes say.
+/// Paints whatever is deeper than the volumes say, working out where that is at half the size.
 class DepthTintFeature : public RendererFeature, RenderPass {
   void AddPasses(const Camera&, std::vector<RenderPass*>& passes) override {
     passes.push_back(this);
@@ -180,24 +180,28 @@ class DepthTintFeature : public RendererFeature, RenderPass {
     return Volume::Resolve<DepthTint>()->color.value.a > 0;
   }
   void Execute(PassContext& context) override {
+    const Vec2Int size = context.camera.PixelSize() / 2;
+    const std::shared_ptr<RenderTexture> layer = RenderTexture::Temporary(size);
     Material material(Shader::Find("Hidden/DepthTint"));
     material.SetColor("_Color", Volume::Resolve<DepthTint>()->color.value);
     material.SetFloat("_Depth", Volume::Resolve<DepthTint>()->depth.value);
-    context.Filter(material);
+    material.SetTexture("_CameraDepthTexture", context.Depth(size));
+    Graphics::Blit(nullptr, layer.get(), &material);
+    context.Overlay(*layer);
   }
 };
 
-TEST_F(DrawingTest, APassFiltersThePictureByDepthWithWhatVolumesOverride) {
+TEST_F(DrawingTest, APassLaysWhatTheSceneDepthShowsOverThePictureWithWhatVolumesOverride) {
   RegisterTypes<DepthTint>();
   WriteContent("shaders/Hidden/DepthTint.glsl", R"(varying vec2 uv;
       #ifdef VERTEX
       void main() { uv = aUv; gl_Position = vec4(aPosition, 1.0); }
       #else
-      uniform sampler2D _MainTex, _CameraDepthTexture;
+      uniform sampler2D _CameraDepthTexture;
       uniform vec4 _Color;
       uniform float _Depth;
       void main() {
-        fragColor = texture(_CameraDepthTexture, uv).r > _Depth ? _Color : texture(_MainTex, uv);
+        fragColor = texture(_CameraDepthTexture, uv).r > _Depth ? _Color : vec4(0.0);
       }
       #endif)");
   Pipeline::SetActive(std::make_shared<PipelineSettings>());
@@ -209,9 +213,14 @@ TEST_F(DrawingTest, APassFiltersThePictureByDepthWithWhatVolumesOverride) {
   EXPECT_EQ(Shot().At(32, 16), kBackground) << "post-processing is off";
 
   _camera->postProcessing = true;
-  const Bitmap shot = Shot();
-  EXPECT_EQ(shot.At(32, 16), kGreen);
-  EXPECT_EQ(shot.At(32, 48), kRed);
+  // Straight to the screen, and by way of a picture of the pipeline's own.
+  for (const float scale : {1.F, 0.5F}) {
+    Pipeline::Active()->renderScale = scale;
+    const Bitmap shot = Shot();
+    EXPECT_EQ(shot.At(32, 16), kGreen) << scale;
+    EXPECT_EQ(shot.At(32, 48), kRed) << scale;
+  }
+  Pipeline::Active()->renderScale = 1;
   strong->SetActive(false);
   EXPECT_EQ(Shot().At(32, 16), kBlue);
   weak->SetActive(false);
@@ -219,7 +228,7 @@ TEST_F(DrawingTest, APassFiltersThePictureByDepthWithWhatVolumesOverride) {
 
   _camera->postProcessing = false;
   Frames(5);
-  EXPECT_TRUE(Device::Get().temporaries.empty()) << "the filter's targets go once unused";
+  EXPECT_TRUE(Device::Get().temporaries.empty()) << "the pass's targets go once unused";
   _camera->postProcessing = true;
   strong->SetActive(true);
   EXPECT_EQ(Shot().At(32, 16), kGreen) << "and are made again";
