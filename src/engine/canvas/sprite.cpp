@@ -15,13 +15,15 @@ Padding BorderOf(const std::filesystem::path& path) {
 
 /// The rim is left out, since rounding a raster's size may leave its last pixels half covered.
 bool IsSolid(const Texture& texture) {
-  if (texture.PixelFormat() != TextureFormat::RGBA8) return false;
+  const TextureFormat format = texture.PixelFormat();
+  const int stride = format == TextureFormat::RGBA8 ? 4 : format == TextureFormat::Alpha8 ? 1 : 0;
+  if (stride == 0) return false;
   const std::span<const std::byte> bytes = texture.Bytes();
   const Vec2Int size = texture.Size();
   if (bytes.empty() || size.x < 3 || size.y < 3) return false;
   for (int y = 1; y < size.y - 1; ++y) {
     for (int x = 1; x < size.x - 1; ++x) {
-      if (bytes[(y * size.x + x) * 4 + 3] < std::byte{250}) return false;
+      if (bytes[(y * size.x + x) * stride + stride - 1] < std::byte{250}) return false;
     }
   }
   return true;

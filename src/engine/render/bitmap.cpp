@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 #include <stb_image_write.h>
 
+#include <cctype>
 #include <cstring>
 #include <future>
+#include <set>
 
 #include "engine/core/reader.h"
 #include "engine/core/text.h"
@@ -149,6 +151,25 @@ std::span<const Color32> FlipInPlace(SDL_Surface& picture) {
   return {pixels, std::size_t(picture.w) * picture.h};
 }
 
+/// The value of an attribute in a tag's text, where it is written in double quotes.
+std::optional<std::string_view> AttributeOf(std::string_view tag, std::string_view name) {
+  for (std::size_t at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
+    const bool isWhole = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1])) &&
+                         tag.substr(at + name.size()).starts_with("=\"");
+    if (!isWhole) continue;
+    const std::size_t start = at + name.size() + 2;
+    const std::size_t end = tag.find('"', start);
+    if (end != tag.npos) return tag.substr(start, end - start);
+  }
+  return std::nullopt;
+}
+
+bool IsWhiteOrNone(std::string_view value) {
+  const std::string paint = ToLower(Trim(value));
+  return paint == "#fff" || paint == "#ffffff" || paint == "white" || paint == "none" ||
+         (paint.starts_with("url(#") && paint.ends_with(")"));
+}
+
 }  // namespace
 
 Bitmap Bitmap::FromPng(std::string_view bytes) { return ToBitmap(*Decode(bytes, IMG_LoadPNG_RW)); }
@@ -193,6 +214,39 @@ void Bitmap::DrawSvgInBands(std::string_view text, Vec2Int size, const TakeRows&
     take(size.y - top - rows, FlipInPlace(*strip));
   }
   ReturnFreeMemory();
+}
+
+bool Bitmap::PaintsInWhiteOnly(std::string_view text) {
+  // A shape with no fill of its own may inherit one, but is taken for the default black.
+  static const std::set<std::string_view> kFilled = {"path",    "rect",     "circle", "ellipse",
+                                                     "polygon", "polyline", "text",   "tspan"};
+  static const std::set<std::string_view> kRefused = {"style",         "image",   "filter",
+                                                      "foreignObject", "pattern", "mask"};
+  bool hasSvg = false;
+  for (std::size_t open = text.find('<'); open != text.npos; open = text.find('<', open + 1)) {
+    if (text.substr(open).starts_with("<!--")) {
+      open = text.find("-->", open);
+      if (open == text.npos) return false;
+      continue;
+    }
+    const std::size_t close = text.find('>', open);
+    if (close == text.npos) return false;
+    const std::string_view tag = text.substr(open + 1, close - open - 1);
+    if (tag.starts_with('/') || tag.starts_with('?') || tag.starts_with('!')) continue;
+    const std::string_view name = tag.substr(0, tag.find_first_of(" \t\r\n/"));
+    hasSvg |= name == "svg";
+    if (kRefused.contains(name) || tag.find("='") != tag.npos || AttributeOf(tag, "style") ||
+        AttributeOf(tag, "color")) {
+      return false;
+    }
+    for (const std::string_view paint : {"fill", "stroke", "stop-color", "flood-color"}) {
+      const std::optional<std::string_view> value = AttributeOf(tag, paint);
+      if (value && !IsWhiteOrNone(*value)) return false;
+    }
+    if (kFilled.contains(name) && !AttributeOf(tag, "fill")) return false;
+    if (name == "stop" && !AttributeOf(tag, "stop-color")) return false;
+  }
+  return hasSvg;
 }
 
 std::string Bitmap::ToPng() const {

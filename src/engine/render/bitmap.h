@@ -44,6 +44,11 @@ struct Bitmap {
   /// never in memory. Throws `DataError`.
   static void DrawSvgInBands(std::string_view text, Vec2Int size, const TakeRows& take);
 
+  /// Whether an SVG paints in white alone, so that its alpha says all that it shows. It errs
+  /// towards no: a shape or a stop that names no colour of its own, a style sheet, a filter or an
+  /// embedded picture each count as a colour.
+  static bool PaintsInWhiteOnly(std::string_view text);
+
   Color32 At(int x, int y) const { return pixels[y * size.x + x]; }
 
   /// The bytes of a PNG file.

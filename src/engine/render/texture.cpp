@@ -1,6 +1,8 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "engine/core/time.h"
@@ -79,20 +81,36 @@ void LogBadFile(const std::string& path, const DataError& error) {
   Log::Error("[Texture] {}: {}", path, ReplaceAll(error.what(), path + ": ", ""));
 }
 
-/// Draws an SVG file into the bound texture, whose storage is made, a strip at a time, so that no
-/// copy of the whole picture is made on this side.
-void DrawIntoDriver(const std::string& path, Vec2Int size) {
-  const auto take = [&](int row, std::span<const Color32> pixels) {
+/// What a picture that paints in white alone keeps of each pixel.
+std::vector<std::byte> AlphaOf(std::span<const Color32> pixels) {
+  std::vector<std::byte> alpha(pixels.size());
+  std::ranges::transform(pixels, alpha.begin(), [](Color32 pixel) { return std::byte{pixel.a}; });
+  return alpha;
+}
+
+/// Draws an SVG file a strip at a time, so that no copy of the whole picture is made, and hands
+/// each strip to `take` in the texture's format: its colours, or its alpha alone.
+void DrawInStrips(const std::string& path, Vec2Int size, TextureFormat format,
+                  const std::function<void(int row, int rows, const void* bytes)>& take) {
+  const auto convert = [&](int row, std::span<const Color32> pixels) {
     const int rows = static_cast<int>(pixels.size()) / size.x;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
+    if (format != TextureFormat::Alpha8) return take(row, rows, pixels.data());
+    take(row, rows, AlphaOf(pixels).data());
   };
   try {
-    Bitmap::DrawSvgInBands(Content::ReadFile(path), size, take);
+    Bitmap::DrawSvgInBands(Content::ReadFile(path), size, convert);
   } catch (const DataError& error) {
     LogBadFile(path, error);
-    take(0, Chequer(size).pixels);
+    convert(0, Chequer(size).pixels);
   }
+}
+
+/// Draws an SVG file into the bound texture, whose storage is made.
+void DrawIntoDriver(const std::string& path, Vec2Int size, TextureFormat format) {
+  const Layout layout = LayoutOf(format);
+  DrawInStrips(path, size, format, [&](int row, int rows, const void* bytes) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, rows, layout.channels, layout.type, bytes);
+  });
 }
 
 }  // namespace
@@ -120,7 +138,10 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
     }
     const std::optional<Vec2Int> stated = StatedSize(bytes);
     const Vec2Int size = stated ? *stated : Bitmap::FromSvg(bytes).size;
-    std::shared_ptr<Texture> texture(new Texture(size, TextureFormat::RGBA8, WithoutPixels{}));
+    // A white picture, tinted where it is shown, needs a quarter of the memory.
+    const TextureFormat format =
+        Bitmap::PaintsInWhiteOnly(bytes) ? TextureFormat::Alpha8 : TextureFormat::RGBA8;
+    std::shared_ptr<Texture> texture(new Texture(size, format, WithoutPixels{}));
     texture->_path = path;
     return texture;
   } catch (const DataError& error) {
@@ -157,6 +178,11 @@ std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
 void Texture::ReadPixels() const {
   if (_path.empty() || !_bytes.empty()) return;
   _bytes.resize(ByteCount(_size, _format));
+  if (_format == TextureFormat::Alpha8 && IsSvg()) {
+    return DrawInStrips(_path, _size, _format, [&](int row, int rows, const void* bytes) {
+      std::memcpy(&_bytes[std::size_t(row) * _size.x], bytes, std::size_t(rows) * _size.x);
+    });
+  }
   const std::span pixels(reinterpret_cast<Color32*>(_bytes.data()),
                          _bytes.size() / sizeof(Color32));
   try {
@@ -273,7 +299,7 @@ void Texture::Upload() const {
   const bool drawsSvg = IsSvg() && _bytes.empty();
   glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, _size.x, _size.y, 0, layout.channels, layout.type,
                drawsSvg || Bytes().empty() ? nullptr : _bytes.data());
-  if (drawsSvg) DrawIntoDriver(_path, _size);
+  if (drawsSvg) DrawIntoDriver(_path, _size, _format);
   if (!_path.empty() || !isReadable) _bytes = std::vector<std::byte>();
   if (IsLargeRaster()) LargeRasters().push_back(this);
   if (_format != TextureFormat::Alpha8) return;

@@ -164,6 +164,36 @@ TEST_F(CanvasPixelTest, ALargePictureDrawnAgainStripByStripIntoTheDriverIsTheSam
   EXPECT_EQ(unlike, 0);
 }
 
+TEST_F(CanvasPixelTest, AWhitePictureKeepsItsAlphaAloneAndIsTintedAsBeforeWhereverItIsDrawn) {
+  Seconds(10);
+  WriteContent("pictures/glow.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1000"
+      height="400" viewBox="0 0 1000 400"><rect width="500" height="400" fill="#fff"/>
+      <rect x="500" width="500" height="200" fill="#FFFFFF" opacity="0.5"/></svg>)svg");
+  const auto picture = Show(R"({"RectTransform": {"size": [1000, 400]},
+      "Image": {"sprite": "pictures/glow.svg", "color": "#0F0"}})");
+  const auto texture = Content::Load<Texture>("pictures/glow.svg");
+  EXPECT_EQ(texture->PixelFormat(), TextureFormat::Alpha8);
+  const auto seen = [&] {
+    const Bitmap shot = Graphics::ReadPixels();
+    return std::tuple(shot.At(640 - 250, 360), shot.At(640 + 250, 360 + 100),
+                      shot.At(640 + 250, 360 - 100));
+  };
+  const auto first = seen();
+  EXPECT_EQ(std::get<0>(first), (Color32{0, 255, 0}));
+  EXPECT_NEAR(std::get<1>(first).g, 128, 2);
+  EXPECT_EQ(std::get<2>(first), (Color32{0, 0, 0}));
+  EXPECT_LT(texture->MemorySize(), 1000 * 400 + 10'000);
+
+  // Drawn again, a strip at a time straight into the driver.
+  picture->SetActive(false);
+  Seconds(6);
+  ASSERT_LT(texture->MemorySize(), 10'000);
+  picture->SetActive(true);
+  Frames();
+  EXPECT_EQ(seen(), first);
+  EXPECT_EQ(texture->Pixel(100, 100), (Color{1, 1, 1, 1}));
+}
+
 TEST_F(CanvasPixelTest, GlyphsAddedAfterTheAtlasIsInTheDriverAreDrawnWithoutACopyOfIt) {
   const auto label = Show(R"({"RectTransform": {"size": 600}, "Text": {"text": "-", "size": 200}})")
                          ->GetComponent<Text>();

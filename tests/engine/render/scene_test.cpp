@@ -93,6 +93,28 @@ TEST_F(RenderSceneTest, AnSvgIsDrawnForTheSizeAskedWithRowZeroAtTheBottom) {
   EXPECT_TRUE(Bitmap::FromPng(image.ToPng()).pixels == image.pixels);
 }
 
+TEST(SvgTest, OnlyAPictureThatSurelyPaintsInWhiteIsTakenForItsAlphaAlone) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {R"svg(<svg width="8" height="8"><ellipse rx="4" ry="4" fill="#FFFFFF"/></svg>)svg", true},
+      {R"svg(<svg><defs><radialGradient id="g"><stop offset="0" stop-color="white"/>
+          <stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs>
+          <path d="M0 0H8V8Z" fill="url(#g)" stroke="none"/></svg>)svg",
+       true},
+      {R"svg(<!-- <rect/> --><svg><rect width="8" height="8" fill="#fff"/></svg>)svg", true},
+      {R"svg(<svg><rect width="8" height="8" fill="#fff" stroke="#f00"/></svg>)svg", false},
+      {R"svg(<svg><rect width="8" height="8"/></svg>)svg", false},
+      {R"svg(<svg><g fill="#fff"><rect width="8" height="8"/></g></svg>)svg", false},
+      {R"svg(<svg><linearGradient id="g"><stop offset="0"/></linearGradient></svg>)svg", false},
+      {R"svg(<svg><rect width="8" height="8" fill="#fff" style="fill:#000"/></svg>)svg", false},
+      {R"svg(<svg><rect width="8" height="8" fill='#fff'/></svg>)svg", false},
+      {R"svg(<svg><image href="a.png"/></svg>)svg", false},
+      {R"svg(<svg><rect width="8" height="8" fill="#fff")svg", false},
+      {"", false},
+  };
+  for (const auto& [svg, isWhite] : cases)
+    EXPECT_EQ(Bitmap::PaintsInWhiteOnly(svg), isWhite) << svg;
+}
+
 TEST_F(RenderSceneTest, AnSvgIsReadAgainToDrawANewSizeAndAFileThatHasGoneGivesTheChequer) {
   constexpr std::string_view kSign = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20"
       height="20"><rect width="20" height="20" fill="{}"/></svg>)";
