@@ -1,3 +1,6 @@
+// The digest functions themselves need none of the library's providers or configuration, which its
+// one-shot call loads on first use: about 2 MB more of the process stays resident for that.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include "engine/core/sha256.h"
 
 #include <openssl/sha.h>
@@ -11,7 +14,9 @@ namespace sandfin {
 
 std::string Sha256Hex(std::string_view bytes) {
   std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-  if (!SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data())) {
+  SHA256_CTX context;
+  if (!SHA256_Init(&context) || !SHA256_Update(&context, bytes.data(), bytes.size()) ||
+      !SHA256_Final(digest.data(), &context)) {
     throw std::runtime_error("SHA-256 is not available.");
   }
   std::string text;

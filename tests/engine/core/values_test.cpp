@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/core/json.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/sha256.h"
 
 namespace sandfin {
 namespace {
@@ -64,6 +65,13 @@ TEST(TextTest, ValuesPrintInTheirPlainForms) {
   EXPECT_EQ(DecodeUtf8(EncodeUtf8(U"é≡🦈") + "\xE2\x82"
                                              "a\xC0\xAF"),
             U"é≡🦈\uFFFDa\uFFFD\uFFFD");
+}
+
+TEST(TextTest, DigestsMatchTheStandardsVectors) {
+  EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(Sha256Hex(std::string(1'000'000, 'a')),
+            "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 TEST(MathTest, TurnsFollowTheAxesOfTheWorld) {
