@@ -164,10 +164,22 @@ std::optional<std::string_view> AttributeOf(std::string_view tag, std::string_vi
   return std::nullopt;
 }
 
+/// Written as the reader reads it: a name only in lower case, and nothing around it.
 bool IsWhiteOrNone(std::string_view value) {
-  const std::string paint = ToLower(Trim(value));
-  return paint == "#fff" || paint == "#ffffff" || paint == "white" || paint == "none" ||
-         (paint.starts_with("url(#") && paint.ends_with(")"));
+  const std::string hex = ToLower(value);
+  return value == "white" || value == "none" || hex == "#fff" || hex == "#ffffff" ||
+         (value.starts_with("url(#") && value.ends_with(")"));
+}
+
+/// An attribute with space around its "=", which the search for a name would miss.
+bool HasLooseAttribute(std::string_view tag) {
+  for (std::size_t at = tag.find('='); at != tag.npos; at = tag.find('=', at + 1)) {
+    const bool isLoose =
+        (at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]))) ||
+        (at + 1 < tag.size() && std::isspace(static_cast<unsigned char>(tag[at + 1])));
+    if (isLoose) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -235,8 +247,8 @@ bool Bitmap::PaintsInWhiteOnly(std::string_view text) {
     if (tag.starts_with('/') || tag.starts_with('?') || tag.starts_with('!')) continue;
     const std::string_view name = tag.substr(0, tag.find_first_of(" \t\r\n/"));
     hasSvg |= name == "svg";
-    if (kRefused.contains(name) || tag.find("='") != tag.npos || AttributeOf(tag, "style") ||
-        AttributeOf(tag, "color")) {
+    if (kRefused.contains(name) || tag.find("='") != tag.npos || HasLooseAttribute(tag) ||
+        AttributeOf(tag, "style") || AttributeOf(tag, "color")) {
       return false;
     }
     for (const std::string_view paint : {"fill", "stroke", "stop-color", "flood-color"}) {

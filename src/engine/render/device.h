@@ -35,6 +35,8 @@ struct Device {
   std::vector<std::shared_ptr<RenderTexture>> temporaries;
   /// Since a program was last made; none once the compiler has let go of its tables.
   std::optional<int> framesSinceCompiling;
+  /// Whether the screen's depth can be copied into a texture's; learnt when first needed.
+  std::optional<bool> canCopyScreenDepth;
 };
 
 }  // namespace sandfin

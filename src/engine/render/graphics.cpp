@@ -96,16 +96,23 @@ void Blit(const Texture* source, const RenderTexture* destination, const Materia
                 {.texture = source, .state = state});
 }
 
-void CopyDepth(const RenderTexture* source, const RenderTexture& destination) {
-  if (!Window::IsOpen()) return;
+bool CopyDepth(const RenderTexture* source, const RenderTexture& destination) {
+  if (!Window::IsOpen()) return false;
   Device& device = Device::Get();
   device.SetScissor(std::nullopt);
+  // Made first, as making a framebuffer binds it.
+  const GLuint reading = source ? source->Framebuffer() : 0;
+  const GLuint drawing = destination.Framebuffer();
   const Vec2Int from = source ? source->Size() : Display::Size();
   const Vec2Int to = destination.Size();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source ? source->Framebuffer() : 0);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.Framebuffer());
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawing);
   glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  const bool isCopied = glGetError() == GL_NO_ERROR;
   glBindFramebuffer(GL_FRAMEBUFFER, device.framebuffer);
+  return isCopied;
 }
 
 const Material& FlatMaterial() {

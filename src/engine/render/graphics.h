@@ -67,8 +67,9 @@ void Blit(const Texture* source, const RenderTexture* destination,
           const Material* material = nullptr);
 
 /// Copies the depth of a target, or for null of the screen, into the destination's, stretched to
-/// its size and taking the nearest pixel.
-void CopyDepth(const RenderTexture* source, const RenderTexture& destination);
+/// its size and taking the nearest pixel. False where the driver refuses, as it must when the two
+/// keep depth in different formats.
+bool CopyDepth(const RenderTexture* source, const RenderTexture& destination);
 
 /// Vertex colour times "_MainTex" times "_Color", in `RenderState::Flat`. A copy with the keyword
 /// "ALPHA_CLIP" leaves out nearly clear pixels, as the shape of a stencil mask must.

@@ -9,6 +9,10 @@
 
 namespace sandfin {
 
+Vec2Int PassContext::PictureSize() const {
+  return _picture ? _picture->Size() : camera.PixelSize();
+}
+
 std::shared_ptr<Texture> PassContext::Depth(Vec2Int size) {
   if (_depth) return _depth;
   if (!_depthCopy || _depthCopy->Size() != size) {
@@ -81,19 +85,31 @@ int SampleCount() {
   return Clamp(Quality::Current().antiAliasing, 1, info.maxSamples);
 }
 
+/// Whether a pass over the target can be given a copy of its depth.
+bool CanCopyDepth(const RenderTexture* target) {
+  if (target) return target->DepthTexture() != nullptr;
+  std::optional<bool>& canCopy = Device::Get().canCopyScreenDepth;
+  if (!canCopy) {
+    canCopy = Graphics::CopyDepth(nullptr, *RenderTexture::Temporary({1, 1}, TextureFormat::RGBA8,
+                                                                     /*hasDepth=*/true));
+    if (!*canCopy) Log::Info("[Graphics] The screen's depth cannot be copied: passes draw slower.");
+  }
+  return *canCopy;
+}
+
 void RunPasses(PassContext context, const std::vector<RenderPass*>& passes) {
   for (RenderPass* pass : passes) Guarded([&] { pass->Execute(context); });
 }
 
 /// Draws a base camera's scene, and the passes over it. The scene goes to a texture of its own only
-/// to be smoothed or scaled on its way to the target.
+/// to be smoothed or scaled on its way to the target, or where a pass could not read its depth.
 void DrawProcessedScene(const Camera& camera) {
   const std::vector<Ref<Renderer>> view = SortedView(camera);
   const std::vector<RenderPass*> passes = NeededPasses(camera);
   const bool isMainPicture = !camera.targetTexture && !view.empty();
   const int samples = isMainPicture ? SampleCount() : 1;
   const float scale = isMainPicture ? Clamp(Active()->renderScale, 0.1F, 2) : 1;
-  if (samples <= 1 && scale == 1) {
+  if (samples <= 1 && scale == 1 && (passes.empty() || CanCopyDepth(camera.targetTexture.get()))) {
     DrawScene(camera, view);
     return RunPasses(PassContext(camera, camera.targetTexture.get(), nullptr), passes);
   }

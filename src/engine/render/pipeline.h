@@ -13,6 +13,9 @@ class PassContext {
   PassContext(const Camera& camera, const RenderTexture* picture, std::shared_ptr<Texture> depth)
       : camera(camera), _picture(picture), _depth(std::move(depth)) {}
 
+  /// In pixels: the target's, or the scene's where it was drawn smaller or larger.
+  Vec2Int PictureSize() const;
+
   /// The scene's depth, for a pass to read as "_CameraDepthTexture". Where the scene went straight
   /// to its target, whose depth no shader can read, it is a copy made at `size`, which is all that
   /// a pass that works at a lower resolution needs.

@@ -101,7 +101,12 @@ void DrawInStrips(const std::string& path, Vec2Int size, TextureFormat format,
     Bitmap::DrawSvgInBands(Content::ReadFile(path), size, convert);
   } catch (const DataError& error) {
     LogBadFile(path, error);
-    convert(0, Chequer(size).pixels);
+    Bitmap chequer = Chequer(size);
+    // In alpha alone it shows as light and faint squares.
+    if (format == TextureFormat::Alpha8) {
+      for (Color32& pixel : chequer.pixels) pixel.a = pixel.r;
+    }
+    convert(0, chequer.pixels);
   }
 }
 

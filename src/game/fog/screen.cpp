@@ -94,7 +94,7 @@ FogOfWarScreenManager::FogOfWarScreenManager()
 
 void FogOfWarScreenManager::BlitToScreen() {
   if (!_material.shader) return;
-  const Vec2 size = _context->camera.PixelSize();
+  const Vec2 size = _context->PictureSize();
   const bool isSoft =
       style == FogOfWarStyle::Linear && !_material.HasKeyword("FOG_TEXTURED_SCREEN");
   const float scale = isSoft ? std::min(kSoftFogRows / size.y, 1.F) : 1;

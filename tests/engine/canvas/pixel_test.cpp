@@ -192,6 +192,8 @@ TEST_F(CanvasPixelTest, AWhitePictureKeepsItsAlphaAloneAndIsTintedAsBeforeWherev
   Frames();
   EXPECT_EQ(seen(), first);
   EXPECT_EQ(texture->Pixel(100, 100), (Color{1, 1, 1, 1}));
+  EXPECT_NEAR(texture->Pixel(700, 300).a, 0.5F, 0.01F);
+  EXPECT_EQ(texture->Pixel(700, 100).a, 0);
 }
 
 TEST_F(CanvasPixelTest, GlyphsAddedAfterTheAtlasIsInTheDriverAreDrawnWithoutACopyOfIt) {

@@ -213,13 +213,18 @@ TEST_F(DrawingTest, APassLaysWhatTheSceneDepthShowsOverThePictureWithWhatVolumes
   EXPECT_EQ(Shot().At(32, 16), kBackground) << "post-processing is off";
 
   _camera->postProcessing = true;
-  // Straight to the screen, and by way of a picture of the pipeline's own.
-  for (const float scale : {1.F, 0.5F}) {
+  // Straight to the screen, by way of a picture of the pipeline's own, and into a texture.
+  const auto texture = std::make_shared<RenderTexture>(Vec2Int(64, 64));
+  for (const auto& [scale, target] :
+       {std::pair(1.F, std::shared_ptr<RenderTexture>()), {0.5F, nullptr}, {1.F, texture}}) {
     Pipeline::Active()->renderScale = scale;
-    const Bitmap shot = Shot();
-    EXPECT_EQ(shot.At(32, 16), kGreen) << scale;
-    EXPECT_EQ(shot.At(32, 48), kRed) << scale;
+    _camera->targetTexture = target;
+    Frames();
+    const Bitmap shot = Graphics::ReadPixels(target.get());
+    EXPECT_EQ(shot.At(32, 16), kGreen) << scale << (target ? " into a texture" : "");
+    EXPECT_EQ(shot.At(32, 48), kRed) << scale << (target ? " into a texture" : "");
   }
+  _camera->targetTexture = nullptr;
   Pipeline::Active()->renderScale = 1;
   strong->SetActive(false);
   EXPECT_EQ(Shot().At(32, 16), kBlue);
