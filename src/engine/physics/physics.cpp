@@ -15,6 +15,11 @@ struct Selection {
            (triggers == Triggers::Include || !collider.IsTrigger());
   }
 
+  /// For what the broadphase holds, which includes more than colliders.
+  bool operator()(const btBroadphaseProxy& handle) const {
+    return handle.m_collisionFilterGroup == kColliderGroup && (*this)(ColliderProxy::Of(handle));
+  }
+
   LayerMask layers;
   Triggers triggers;
 };
@@ -23,12 +28,17 @@ struct NearestHit final : btCollisionWorld::ClosestRayResultCallback {
   NearestHit(Vec3 from, Vec3 to, Selection selects)
       : ClosestRayResultCallback(ToBullet(from), ToBullet(to)), selects(selects) {}
 
-  bool needsCollision(btBroadphaseProxy* handle) const override {
-    return handle->m_collisionFilterGroup == kColliderGroup && selects(ColliderProxy::Of(*handle));
-  }
+  bool needsCollision(btBroadphaseProxy* handle) const override { return selects(*handle); }
 
   Selection selects;
 };
+
+/// A ray's two ends, kept within the longest that stays precise; none for a ray of no length.
+std::optional<std::pair<Vec3, Vec3>> EndsOf(Vec3 origin, Vec3 direction, float distance) {
+  const Vec3 end = origin + Normalized(direction) * distance;
+  if (!(distance > 0 && SqrLength(end - origin) > 0)) return std::nullopt;
+  return std::pair(origin, end);
+}
 
 /// The first hit of a ray that has been tested against everything that it may touch.
 std::optional<RayHit> ResultOf(const NearestHit& hit, float distance) {
@@ -42,9 +52,8 @@ struct BoxQuery final : btBroadphaseAabbCallback {
   explicit BoxQuery(Selection selects) : selects(selects) {}
 
   bool process(const btBroadphaseProxy* handle) override {
-    if (handle->m_collisionFilterGroup == kColliderGroup && selects(ColliderProxy::Of(*handle))) {
+    if (selects(*handle))
       found.push_back(static_cast<const btCollisionObject*>(handle->m_clientObject));
-    }
     return true;
   }
 
@@ -60,8 +69,10 @@ std::vector<const btCollisionObject*> WithinBox(const Bounds& box, Selection sel
   return std::move(query.found);
 }
 
-/// Tests one collider, as the broadphase would have when the ray crosses its box.
-void TestOne(const btCollisionObject& object, NearestHit& hit) {
+/// Tests one collider, as the broadphase would have when the ray crosses its box. `from` and `to`
+/// place the ray's ends.
+void TestOne(const btCollisionObject& object, const btTransform& from, const btTransform& to,
+             NearestHit& hit) {
   if (hit.m_closestHitFraction == 0) return;
   const btBroadphaseProxy& handle = *object.getBroadphaseHandle();
   btScalar along = hit.m_closestHitFraction;
@@ -70,11 +81,6 @@ void TestOne(const btCollisionObject& object, NearestHit& hit) {
                  normal)) {
     return;
   }
-  btTransform from, to;
-  from.setIdentity();
-  from.setOrigin(hit.m_rayFromWorld);
-  to.setIdentity();
-  to.setOrigin(hit.m_rayToWorld);
   btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&object),
                                   object.getCollisionShape(), object.getWorldTransform(), hit);
 }
@@ -84,12 +90,12 @@ void TestOne(const btCollisionObject& object, NearestHit& hit) {
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask layers,
                               Triggers triggers) {
   distance = std::min(distance, kLongestRay);
-  const Vec3 end = origin + Normalized(direction) * distance;
-  if (!(distance > 0 && SqrLength(end - origin) > 0)) return std::nullopt;
+  const std::optional<std::pair<Vec3, Vec3>> ends = EndsOf(origin, direction, distance);
+  if (!ends) return std::nullopt;
 
   PhysicsWorld& world = PhysicsWorld::Get();
   world.Sync();
-  NearestHit hit(origin, end, {layers, triggers});
+  NearestHit hit(ends->first, ends->second, {layers, triggers});
   world.Bullet().rayTest(hit.m_rayFromWorld, hit.m_rayToWorld, hit);
   return ResultOf(hit, distance);
 }
@@ -98,18 +104,14 @@ std::vector<std::optional<RayHit>> RaycastBatch(std::span<const Ray> rays, float
                                                 LayerMask layers, Triggers triggers) {
   distance = std::min(distance, kLongestRay);
   std::vector<std::optional<RayHit>> hits(rays.size());
-  std::vector<std::pair<Vec3, Vec3>> ends;
+  std::vector<std::optional<std::pair<Vec3, Vec3>>> ends;
   std::optional<Bounds> box;
   for (const Ray& ray : rays) {
-    const Vec3 end = ray.origin + Normalized(ray.direction) * distance;
-    if (!(distance > 0 && SqrLength(end - ray.origin) > 0)) {
-      ends.emplace_back();
-      continue;
-    }
-    ends.emplace_back(ray.origin, end);
+    const auto& rayEnds = ends.emplace_back(EndsOf(ray.origin, ray.direction, distance));
+    if (!rayEnds) continue;
     if (!box) box = Bounds{ray.origin, ray.origin};
     box->Include(ray.origin);
-    box->Include(end);
+    box->Include(rayEnds->second);
   }
   if (!box) return hits;
 
@@ -117,10 +119,12 @@ std::vector<std::optional<RayHit>> RaycastBatch(std::span<const Ray> rays, float
   PhysicsWorld::Get().Sync();
   const std::vector<const btCollisionObject*> near = WithinBox(*box, {layers, triggers});
   for (std::size_t i = 0; i < rays.size(); ++i) {
-    const auto [origin, end] = ends[i];
-    if (origin == end) continue;  // A ray of no length hits nothing.
+    if (!ends[i]) continue;  // A ray of no length hits nothing.
+    const auto& [origin, end] = *ends[i];
     NearestHit hit(origin, end, {layers, triggers});
-    for (const btCollisionObject* object : near) TestOne(*object, hit);
+    const btTransform from(btMatrix3x3::getIdentity(), hit.m_rayFromWorld);
+    const btTransform to(btMatrix3x3::getIdentity(), hit.m_rayToWorld);
+    for (const btCollisionObject* object : near) TestOne(*object, from, to, hit);
     hits[i] = ResultOf(hit, distance);
   }
   return hits;
