@@ -82,8 +82,9 @@ void FogOfWarDrawerSoftware::Unfog(int x, int y, FogValue value) {
   }
 }
 
-void FogOfWarDrawerSoftware::UnfogEach(CellRect cells, bool multithreaded, const auto& valueAt) {
-  if (cells.min.x < cells.max.x) NoteCleared({cells.min.y, cells.max.y}, multithreaded);
+FogOfWarDrawerSoftware::RowSpan FogOfWarDrawerSoftware::UnfogEach(CellRect cells,
+                                                                  bool multithreaded,
+                                                                  const auto& valueAt) {
   for (int y = cells.min.y; y < cells.max.y; ++y) {
     for (int x = cells.min.x; x < cells.max.x; ++x) {
       const FogValue value = valueAt(Vec2Int(x, y));
@@ -95,28 +96,34 @@ void FogOfWarDrawerSoftware::UnfogEach(CellRect cells, bool multithreaded, const
       }
     }
   }
+  return cells.min.x < cells.max.x ? RowSpan{cells.min.y, cells.max.y} : RowSpan{};
 }
 
 void FogOfWarDrawerSoftware::Draw(const FogOfWarShape* shape, bool multithreaded) {
   if (!shape || shape->brightness <= 0) return;
   const FogOfWarDrawInfo info(_map, *shape);
+  RowSpan rows;
   if (const auto* circle = dynamic_cast<const FogOfWarShapeCircle*>(shape)) {
-    UnfogEach(info.Cells(), multithreaded,
-              [&](Vec2Int cell) { return circle->ValueAt(_map, info, cell); });
+    rows = UnfogEach(info.Cells(), multithreaded,
+                     [&](Vec2Int cell) { return circle->ValueAt(_map, info, cell); });
   } else if (const auto* box = dynamic_cast<const FogOfWarShapeBox*>(shape)) {
-    if (!box->rotateToForward) return DrawAxisAlignedBox(*box, info, multithreaded);
-    UnfogEach({{info.xMin, info.yMin}, {info.xMax, info.yMax}}, multithreaded,
-              [&](Vec2Int cell) { return box->ValueAt(_map, info, cell, !multithreaded); });
+    rows = box->rotateToForward
+               ? UnfogEach(
+                     {{info.xMin, info.yMin}, {info.xMax, info.yMax}}, multithreaded,
+                     [&](Vec2Int cell) { return box->ValueAt(_map, info, cell, !multithreaded); })
+               : DrawAxisAlignedBox(*box, info, multithreaded);
   } else if (const auto* mesh = dynamic_cast<const FogOfWarShapeMesh*>(shape)) {
-    DrawMesh(*mesh, info, multithreaded);
+    rows = DrawMesh(*mesh, info, multithreaded);
   }
+  // Once a shape, as a worker takes a lock for it.
+  NoteCleared(rows, multithreaded);
 }
 
-void FogOfWarDrawerSoftware::DrawAxisAlignedBox(const FogOfWarShapeBox& box,
-                                                const FogOfWarDrawInfo& info, bool multithreaded) {
+FogOfWarDrawerSoftware::RowSpan FogOfWarDrawerSoftware::DrawAxisAlignedBox(
+    const FogOfWarShapeBox& box, const FogOfWarDrawInfo& info, bool multithreaded) {
   const bool readTexture = !multithreaded;
   const float fogRadius = box.maxLineOfSightDistance * _map.pixelSize + 0.01F;
-  UnfogEach(info.Cells(), multithreaded, [&](Vec2Int cell) {
+  return UnfogEach(info.Cells(), multithreaded, [&](Vec2Int cell) {
     if (!box.LineOfSightCanSee(cell - info.fogEyePos, fogRadius, _map.lineOfSightAntiAliasing)) {
       return kFogged;
     }
@@ -126,13 +133,16 @@ void FogOfWarDrawerSoftware::DrawAxisAlignedBox(const FogOfWarShapeBox& box,
   });
 }
 
-void FogOfWarDrawerSoftware::DrawMesh(const FogOfWarShapeMesh& mesh, const FogOfWarDrawInfo& info,
-                                      bool multithreaded) {
+FogOfWarDrawerSoftware::RowSpan FogOfWarDrawerSoftware::DrawMesh(const FogOfWarShapeMesh& mesh,
+                                                                 const FogOfWarDrawInfo& info,
+                                                                 bool multithreaded) {
+  RowSpan rows;
   for (int i = 0; i < mesh.TriangleCount(); ++i) {
     const FogOfWarShapeMesh::Triangle triangle = mesh.TriangleAt(_map, info, i);
-    UnfogEach(triangle.bounds, multithreaded,
-              [&](Vec2Int cell) { return mesh.ValueAt(_map, info, triangle, cell); });
+    rows.Include(UnfogEach(triangle.bounds, multithreaded,
+                           [&](Vec2Int cell) { return mesh.ValueAt(_map, info, triangle, cell); }));
   }
+  return rows;
 }
 
 void FogOfWarDrawerSoftware::Combine(bool doFade, float fadeAmount) {

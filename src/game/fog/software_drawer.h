@@ -27,12 +27,6 @@ class FogOfWarDrawerSoftware final : public FogOfWarDrawer {
   /// Lowers a cell that other threads may be drawing into as well.
   void Unfog(int x, int y, FogValue value);
 
-  /// With `multithreaded`, other threads may be drawing at the same time.
-  void UnfogEach(CellRect cells, bool multithreaded, const auto& valueAt);
-  void DrawAxisAlignedBox(const FogOfWarShapeBox& box, const FogOfWarDrawInfo& info,
-                          bool multithreaded);
-  void DrawMesh(const FogOfWarShapeMesh& mesh, const FogOfWarDrawInfo& info, bool multithreaded);
-
   /// Rows from `min` up to but not including `max`.
   struct RowSpan {
     int min = 0;
@@ -41,6 +35,13 @@ class FogOfWarDrawerSoftware final : public FogOfWarDrawer {
     bool Holds(int y) const { return y >= min && y < max; }
     void Include(RowSpan other);
   };
+
+  /// With `multithreaded`, other threads may be drawing at the same time. Each gives the rows that
+  /// it has drawn into.
+  RowSpan UnfogEach(CellRect cells, bool multithreaded, const auto& valueAt);
+  RowSpan DrawAxisAlignedBox(const FogOfWarShapeBox& box, const FogOfWarDrawInfo& info,
+                             bool multithreaded);
+  RowSpan DrawMesh(const FogOfWarShapeMesh& mesh, const FogOfWarDrawInfo& info, bool multithreaded);
 
   /// Widens `_clearedRows`; with `multithreaded`, other threads may be widening it as well.
   void NoteCleared(RowSpan rows, bool multithreaded);
