@@ -44,8 +44,9 @@ struct Skin {
   std::vector<Mat4> bindPoses;        ///< From the mesh to each bone at rest.
 };
 
-/// Geometry that is kept on the graphics processor, and stays readable. Content names one as
-/// "models/x.glb#Name", "models/x.glb" for the file's first, or "quad", "disc" or "cube".
+/// Geometry that is kept on the graphics processor, and stays readable unless `isReadable` is
+/// turned off. Content names one as "models/x.glb#Name", "models/x.glb" for the file's first, or
+/// "quad", "disc" or "cube".
 class Mesh : public Asset {
  public:
   Mesh() = default;

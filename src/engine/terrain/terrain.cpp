@@ -100,7 +100,6 @@ void Terrain::DrawRun(const Camera& camera, std::span<const Batch* const> batche
   for (const Batch* batch : batches) places.push_back(batch->place);
   if (places != run.places) {
     run.places = std::move(places);
-    run.mesh.isReadable = false;
     Geometry& joined = run.mesh.Edit();
     joined.Clear();
     for (const Batch* batch : batches) joined.Append(batch->mesh->Data());

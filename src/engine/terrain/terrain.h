@@ -45,6 +45,8 @@ class Terrain : public Renderer {
 
   /// The batches of one material in view, joined in their drawing order.
   struct Run {
+    Run() { mesh.isReadable = false; }
+
     std::vector<Place> places;
     Mesh mesh;
     std::int64_t lastDrawnFrame = 0;
