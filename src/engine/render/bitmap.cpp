@@ -210,7 +210,7 @@ void Bitmap::DrawSvgInBands(std::string_view text, Vec2Int size, const TakeRows&
   const std::optional<Strips> strips = StripsOf(text, size);
   if (!strips) {
     Bitmap whole{size, std::vector<Color32>(std::size_t(size.x) * size.y)};
-    DrawSvg(text, size, whole.pixels);
+    CopyFlipped(*ReadSvg(text, size), size, whole.pixels.data());
     return take(0, whole.pixels);
   }
   const std::string group = GroupOf(text);

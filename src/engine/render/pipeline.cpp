@@ -1,5 +1,6 @@
 #include "engine/render/pipeline.h"
 
+#include "engine/platform/display.h"
 #include "engine/platform/window.h"
 #include "engine/render/device.h"
 #include "engine/render/lighting.h"
@@ -9,9 +10,7 @@
 
 namespace sandfin {
 
-Vec2Int PassContext::PictureSize() const {
-  return _picture ? _picture->Size() : camera.PixelSize();
-}
+Vec2Int PassContext::PictureSize() const { return _picture ? _picture->Size() : Display::Size(); }
 
 std::shared_ptr<Texture> PassContext::Depth(Vec2Int size) {
   if (_depth) return _depth;
