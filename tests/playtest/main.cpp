@@ -21,6 +21,7 @@ void Play(const LaunchSettings& launch, const Script::Settings& settings, const 
   Random() = RandomSequence(settings.seed);
   DateTime::SimulateFrom(DateTime::UtcNow());
   Script script(settings);
+  script.ExpectFromStart(file);
   {
     const ScopeExit shutDown(FrameLoop::Shutdown);
     FrameLoop::Start(launch.FirstScene());

@@ -42,6 +42,7 @@ Surface Decode(std::string_view bytes, const auto& decoder) {
 }
 
 Surface ReadSvg(std::string_view text, Vec2Int size) {
+  Bitmap::RequireWholeSvg(text);
   return Decode(text,
                 [&](SDL_RWops* stream) { return IMG_LoadSizedSVG_RW(stream, size.x, size.y); });
 }
@@ -182,6 +183,33 @@ bool HasLooseAttribute(std::string_view tag) {
   return false;
 }
 
+/// Where the markup that opens at `start` ends, past its last character; npos when the text ends
+/// first. A quoted value, or the bracketed part of a declaration, may hold a '>'.
+std::size_t EndOfMarkup(std::string_view text, std::size_t start) {
+  constexpr std::pair<std::string_view, std::string_view> kDelimited[] = {
+      {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+  for (const auto& [opening, closing] : kDelimited) {
+    if (!text.substr(start).starts_with(opening)) continue;
+    const std::size_t end = text.find(closing, start + opening.size());
+    return end == text.npos ? end : end + closing.size();
+  }
+  char quote = 0;
+  bool isInBrackets = false;
+  for (std::size_t at = start + 1; at < text.size(); ++at) {
+    const char c = text[at];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '[' || c == ']') {
+      isInBrackets = c == '[';
+    } else if (c == '>' && !isInBrackets) {
+      return at + 1;
+    }
+  }
+  return text.npos;
+}
+
 }  // namespace
 
 Bitmap Bitmap::FromPng(std::string_view bytes) { return ToBitmap(*Decode(bytes, IMG_LoadPNG_RW)); }
@@ -226,6 +254,28 @@ void Bitmap::DrawSvgInBands(std::string_view text, Vec2Int size, const TakeRows&
     take(size.y - top - rows, FlipInPlace(*strip));
   }
   ReturnFreeMemory();
+}
+
+void Bitmap::RequireWholeSvg(std::string_view text) {
+  std::vector<std::string_view> open;
+  for (std::size_t start = text.find('<'); start != text.npos; start = text.find('<', start)) {
+    const std::size_t end = EndOfMarkup(text, start);
+    if (end == text.npos) throw DataError("is cut short, inside a tag");
+    const std::string_view markup = text.substr(start + 1, end - start - 2);
+    start = end;
+    if (markup.starts_with('!') || markup.starts_with('?')) continue;
+    const bool isClosing = markup.starts_with('/');
+    const std::string_view rest = markup.substr(isClosing ? 1 : 0);
+    const std::string_view name = rest.substr(0, rest.find_first_of(" \t\r\n/"));
+    if (!isClosing) {
+      if (!markup.ends_with('/')) open.push_back(name);
+    } else if (open.empty() || open.back() != name) {
+      throw DataError(Format("closes <{}> where it is not open", name));
+    } else {
+      open.pop_back();
+    }
+  }
+  if (!open.empty()) throw DataError(Format("is cut short: <{}> is never closed", open.back()));
 }
 
 bool Bitmap::PaintsInWhiteOnly(std::string_view text) {

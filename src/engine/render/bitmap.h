@@ -44,6 +44,10 @@ struct Bitmap {
   /// never in memory. Throws `DataError`.
   static void DrawSvgInBands(std::string_view text, Vec2Int size, const TakeRows& take);
 
+  /// Throws `DataError` when the text is no whole document: cut short, or with an element closed
+  /// out of turn. The SVG reader draws what it has of such a file, without a word.
+  static void RequireWholeSvg(std::string_view text);
+
   /// Whether an SVG paints in white alone, so that its alpha says all that it shows. It errs
   /// towards no: a shape or a stop that names no colour of its own, a style sheet, a filter or an
   /// embedded picture each count as a colour.
