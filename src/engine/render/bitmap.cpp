@@ -4,8 +4,10 @@
 #include <stb_image_write.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <future>
+#include <iterator>
 #include <set>
 
 #include "engine/core/reader.h"
@@ -41,9 +43,100 @@ Surface Decode(std::string_view bytes, const auto& decoder) {
   return rgba;
 }
 
+/// The value of an attribute in a tag's text, where it is written in double quotes.
+std::optional<std::string_view> AttributeOf(std::string_view tag, std::string_view name) {
+  for (std::size_t at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
+    const bool isWhole = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1])) &&
+                         tag.substr(at + name.size()).starts_with("=\"");
+    if (!isWhole) continue;
+    const std::size_t start = at + name.size() + 2;
+    const std::size_t end = tag.find('"', start);
+    if (end != tag.npos) return tag.substr(start, end - start);
+  }
+  return std::nullopt;
+}
+
+/// Refuses a picture too large to be made.
+void RequireSane(double width, double height) {
+  if (width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide &&
+      width * height <= static_cast<double>(Bitmap::kMaxPixels)) {
+    return;
+  }
+  throw DataError(Format("is {}x{} pixels, more than a picture may have ({} on a side, {} in all)",
+                         width, height, Bitmap::kMaxSide, Bitmap::kMaxPixels));
+}
+
+/// Checks the size in a PNG's header, for which the decoder makes room before it reads a pixel.
+void RequireSanePng(std::string_view bytes) {
+  // The signature, then the header's length and name: the header must come first.
+  static constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  if (bytes.size() < kStart.size() + 8 || !bytes.starts_with(kStart)) {
+    throw DataError("is no PNG picture");
+  }
+  const auto word = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(at, 4))
+      value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+  };
+  RequireSane(word(kStart.size()), word(kStart.size() + 4));
+}
+
+/// A length as the SVG reader takes it, in pixels at 96 per inch. None for one that is missing, is
+/// no positive number, or is in a unit that depends on something else, as a percentage does.
+std::optional<double> LengthOf(std::optional<std::string_view> text) {
+  static constexpr std::pair<std::string_view, double> kUnits[] = {
+      {"px", 1}, {"pt", 96 / 72.}, {"pc", 16}, {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96}};
+  if (!text) return std::nullopt;
+  std::string number = Trim(*text);
+  double scale = 1;
+  for (const auto& [unit, pixels] : kUnits) {
+    if (!number.ends_with(unit)) continue;
+    number.resize(number.size() - unit.size());
+    scale = pixels;
+    break;
+  }
+  const std::optional<double> length = ParseNumber<double>(number);
+  return length && std::isfinite(*length) && *length > 0 ? std::optional(*length * scale)
+                                                         : std::nullopt;
+}
+
+/// The size that an SVG's root states: its width and height, or else its view box's. The reader
+/// would fall back on the extent of the shapes, which cannot be known before they are parsed.
+Vec2Int StatedSvgSize(std::string_view text) {
+  const std::size_t start = text.find("<svg");
+  const std::string_view tag =
+      start == text.npos ? "" : text.substr(start, text.find('>', start) - start);
+  const std::vector<std::string> box = Split(AttributeOf(tag, "viewBox").value_or(""), " ,\t\r\n");
+  std::vector<std::string> numbers;
+  std::ranges::copy_if(box, std::back_inserter(numbers),
+                       [](const std::string& number) { return !number.empty(); });
+  const auto side = [&](std::string_view name, std::size_t index) {
+    std::optional<double> length = LengthOf(AttributeOf(tag, name));
+    if (!length && numbers.size() == 4) length = LengthOf(numbers[index]);
+    if (!length)
+      throw DataError("states no size: its root needs a width and height, or a view box");
+    return std::ceil(*length);
+  };
+  const double width = side("width", 2);
+  const double height = side("height", 3);
+  RequireSane(width, height);
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+/// The size to draw an SVG at: as large as fits into `size`, or else at the size that it states.
+Vec2Int SizeToDraw(std::string_view text, Vec2Int size) {
+  if (size.x <= 0 || size.y <= 0) return StatedSvgSize(text);
+  RequireSane(size.x, size.y);
+  return size;
+}
+
+/// The reader draws a picture at the size that it works out for itself unless it is given one, so
+/// it is always given one, which no file can make too large.
 Surface ReadSvg(std::string_view text, Vec2Int size) {
+  const Vec2Int drawn = SizeToDraw(text, size);
   return Decode(text,
-                [&](SDL_RWops* stream) { return IMG_LoadSizedSVG_RW(stream, size.x, size.y); });
+                [&](SDL_RWops* stream) { return IMG_LoadSizedSVG_RW(stream, drawn.x, drawn.y); });
 }
 
 /// Copies the decoder's picture over `size` pixels with row 0 at the bottom. Where the sizes
@@ -151,19 +244,6 @@ std::span<const Color32> FlipInPlace(SDL_Surface& picture) {
   return {pixels, std::size_t(picture.w) * picture.h};
 }
 
-/// The value of an attribute in a tag's text, where it is written in double quotes.
-std::optional<std::string_view> AttributeOf(std::string_view tag, std::string_view name) {
-  for (std::size_t at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
-    const bool isWhole = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1])) &&
-                         tag.substr(at + name.size()).starts_with("=\"");
-    if (!isWhole) continue;
-    const std::size_t start = at + name.size() + 2;
-    const std::size_t end = tag.find('"', start);
-    if (end != tag.npos) return tag.substr(start, end - start);
-  }
-  return std::nullopt;
-}
-
 /// Written as the reader reads it: a name only in lower case, and nothing around it.
 bool IsWhiteOrNone(std::string_view value) {
   const std::string hex = ToLower(value);
@@ -184,11 +264,15 @@ bool HasLooseAttribute(std::string_view tag) {
 
 }  // namespace
 
-Bitmap Bitmap::FromPng(std::string_view bytes) { return ToBitmap(*Decode(bytes, IMG_LoadPNG_RW)); }
+Bitmap Bitmap::FromPng(std::string_view bytes) {
+  RequireSanePng(bytes);
+  return ToBitmap(*Decode(bytes, IMG_LoadPNG_RW));
+}
 
 Bitmap Bitmap::FromSvg(std::string_view text, Vec2Int size) {
   const std::optional<Strips> strips = StripsOf(text, size);
   if (!strips) return ToBitmap(*ReadSvg(text, size));
+  RequireSane(size.x, size.y);
   Bitmap whole{size, std::vector<Color32>(std::size_t(size.x) * size.y)};
   DrawStrips(text, *strips, size, whole.pixels.data());
   return whole;
@@ -199,6 +283,7 @@ void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pix
     throw std::invalid_argument(
         Format("{} pixels do not hold a picture of {}", pixels.size(), size));
   }
+  RequireSane(size.x, size.y);
   if (const std::optional<Strips> strips = StripsOf(text, size)) {
     return DrawStrips(text, *strips, size, pixels.data());
   }
@@ -207,6 +292,7 @@ void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pix
 
 void Bitmap::DrawSvgInBands(std::string_view text, Vec2Int size, const TakeRows& take) {
   if (size.x <= 0 || size.y <= 0) throw std::invalid_argument(Format("no picture of {}", size));
+  RequireSane(size.x, size.y);
   const std::optional<Strips> strips = StripsOf(text, size);
   if (!strips) {
     Bitmap whole{size, std::vector<Color32>(std::size_t(size.x) * size.y)};
