@@ -137,7 +137,7 @@ void FuzzRichText(const std::string& bytes) {
 /// Reads the bytes as a PNG, and as an SVG at its own size and at a small one.
 void FuzzPicture(const std::string& bytes) {
   Accepts([&] { Bitmap::FromPng(bytes); });
-  for (const Vec2Int size : {Vec2Int(0), Vec2Int(24)})
+  for (const Vec2Int& size : {Vec2Int(0), Vec2Int(24)})
     Accepts([&] { Bitmap::FromSvg(bytes, size); });
 }
 
