@@ -18,7 +18,7 @@ TEST_F(SecondCopyTest, StopsOnAFolderInUseAndLeavesTheFirstAloneUntilItEndsHowev
       second '{0}/sandfin' --data-dir '{1}'
       second '{0}/playtest' --data-dir '{1}' --no-render '{1}/quit.play'
       kill -0 $first && echo "The first plays on."
-      kill -9 $first; wait $first
+      {{ kill -9 $first; wait $first; }} 2>/dev/null
       '{0}/playtest' --data-dir '{1}' --no-render '{1}/quit.play' >/dev/null 2>&1
       echo "A copy after it: status $?.")",
                                              BuildTree(), DataFolder()));

@@ -27,10 +27,15 @@ constexpr int kMaxStrips = 3;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+void RequireBytes(std::string_view bytes) {
+  if (bytes.empty()) throw DataError("the file is empty");
+}
+
 /// The decoder's picture, in RGBA32 with row 0 at the top.
 Surface Decode(std::string_view bytes, const auto& decoder) {
+  RequireBytes(bytes);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!stream) throw DataError("the file is empty");
+  if (!stream) throw DataError(std::string("cannot be read: ") + SDL_GetError());
   Surface rgba(decoder(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
   // The SVG reader already gives these pixels, so only other formats are copied into them.
@@ -68,6 +73,7 @@ void RequireSane(double width, double height) {
 
 /// Checks the size in a PNG's header, for which the decoder makes room before it reads a pixel.
 void RequireSanePng(std::string_view bytes) {
+  RequireBytes(bytes);
   // The signature, then the header's length and name: the header must come first.
   static constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
   if (bytes.size() < kStart.size() + 8 || !bytes.starts_with(kStart)) {
@@ -96,14 +102,17 @@ std::optional<double> LengthOf(std::optional<std::string_view> text) {
     scale = pixels;
     break;
   }
-  const std::optional<double> length = ParseNumber<double>(number);
+  // As the reader, in a float, which takes a number too small for one as zero.
+  const std::optional<float> length = ParseNumber<float>(number);
   return length && std::isfinite(*length) && *length > 0 ? std::optional(*length * scale)
                                                          : std::nullopt;
 }
 
 /// The size that an SVG's root states: its width and height, or else its view box's. The reader
-/// would fall back on the extent of the shapes, which cannot be known before they are parsed.
-Vec2Int StatedSvgSize(std::string_view text) {
+/// would fall back on the extent of the shapes, which cannot be known before they are parsed, and
+/// leaks what it parsed of a root whose size it cannot read.
+glm::dvec2 StatedSvgSize(std::string_view text) {
+  RequireBytes(text);
   const std::size_t start = text.find("<svg");
   const std::string_view tag =
       start == text.npos ? "" : text.substr(start, text.find('>', start) - start);
@@ -118,17 +127,15 @@ Vec2Int StatedSvgSize(std::string_view text) {
       throw DataError("states no size: its root needs a width and height, or a view box");
     return std::ceil(*length);
   };
-  const double width = side("width", 2);
-  const double height = side("height", 3);
-  RequireSane(width, height);
-  return {static_cast<int>(width), static_cast<int>(height)};
+  return {side("width", 2), side("height", 3)};
 }
 
 /// The size to draw an SVG at: as large as fits into `size`, or else at the size that it states.
 Vec2Int SizeToDraw(std::string_view text, Vec2Int size) {
-  if (size.x <= 0 || size.y <= 0) return StatedSvgSize(text);
-  RequireSane(size.x, size.y);
-  return size;
+  const glm::dvec2 stated = StatedSvgSize(text);
+  const glm::dvec2 drawn = size.x > 0 && size.y > 0 ? glm::dvec2(size) : stated;
+  RequireSane(drawn.x, drawn.y);
+  return drawn;
 }
 
 /// The reader draws a picture at the size that it works out for itself unless it is given one, so

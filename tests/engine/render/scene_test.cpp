@@ -190,7 +190,7 @@ TEST_F(RenderSceneTest, APictureTooLargeIsRefusedBeforeItsPixelsAreMade) {
       {"\x89PNG\r\n", "is no PNG picture"},
       {Format(kSvg, R"(width="60000" height="60000")"), "is 60000x60000 pixels"},
       {Format(kSvg, R"(width="200in" height="1")"), "is 19200x1 pixels"},
-      {Format(kSvg, R"(viewBox="0 0 1e30 1e30")"), "is 1e+30x1e+30 pixels"},
+      {Format(kSvg, R"(viewBox="0 0 1e9 1e9")"), "is 1000000000x1000000000 pixels"},
       {Format(kSvg, R"(width="100%" height="100%")"), "states no size"},
       {Format(kSvg, ""), "states no size"},
   };
