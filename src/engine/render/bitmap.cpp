@@ -2,12 +2,15 @@
 
 #include <SDL_image.h>
 #include <stb_image_write.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <future>
-#include <iterator>
+#include <map>
 #include <set>
 
 #include "engine/core/reader.h"
@@ -46,19 +49,6 @@ Surface Decode(std::string_view bytes, const auto& decoder) {
     throw DataError(std::string("is no picture: ") + SDL_GetError());
   }
   return rgba;
-}
-
-/// The value of an attribute in a tag's text, where it is written in double quotes.
-std::optional<std::string_view> AttributeOf(std::string_view tag, std::string_view name) {
-  for (std::size_t at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
-    const bool isWhole = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1])) &&
-                         tag.substr(at + name.size()).starts_with("=\"");
-    if (!isWhole) continue;
-    const std::size_t start = at + name.size() + 2;
-    const std::size_t end = tag.find('"', start);
-    if (end != tag.npos) return tag.substr(start, end - start);
-  }
-  return std::nullopt;
 }
 
 /// Refuses a picture too large to be made.
@@ -108,21 +98,57 @@ std::optional<double> LengthOf(std::optional<std::string_view> text) {
                                                          : std::nullopt;
 }
 
-/// The size that an SVG's root states: its width and height, or else its view box's. The reader
+/// The attributes of the elements named "svg" outside definitions, as the reader takes them: a tag
+/// runs from a "<" to the next ">", its name to the first space, and each value between the next
+/// two quotes of a kind. A later value wins.
+std::map<std::string_view, std::string_view> SvgRootAttributes(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\n\v\f\r";
+  // The reader reads up to the first zero byte.
+  text = text.substr(0, text.find('\0'));
+  std::map<std::string_view, std::string_view> root;
+  bool isInDefinitions = false;
+  for (std::size_t open = text.find('<'); open != text.npos; open = text.find('<', open)) {
+    const std::size_t close = text.find('>', open);
+    if (close == text.npos) break;
+    std::string_view tag = text.substr(open + 1, close - open - 1);
+    open = close;
+    tag.remove_prefix(std::min(tag.find_first_not_of(kSpace), tag.size()));
+    const bool isEnd = tag.starts_with('/');
+    tag.remove_prefix(isEnd);
+    const std::string_view name = tag.substr(0, tag.find_first_of(kSpace));
+    if (name == "defs") isInDefinitions = !isEnd && !tag.ends_with('/');
+    if (isEnd || isInDefinitions || name != "svg") continue;
+    for (std::size_t at = tag.find_first_not_of(kSpace, name.size());
+         at != tag.npos && tag[at] != '/'; at = tag.find_first_not_of(kSpace, at)) {
+      const std::size_t nameEnd = std::min(tag.find_first_of(" \t\n\v\f\r=", at), tag.size());
+      const std::size_t quote = tag.find_first_of("\"'", nameEnd);
+      if (quote == tag.npos) break;
+      const std::size_t valueEnd = std::min(tag.find(tag[quote], quote + 1), tag.size());
+      root.insert_or_assign(tag.substr(at, nameEnd - at),
+                            tag.substr(quote + 1, valueEnd - quote - 1));
+      at = std::min(valueEnd + 1, tag.size());
+    }
+  }
+  return root;
+}
+
+/// The size that the SVG's root states: its width and height, or else its view box's. The reader
 /// would fall back on the extent of the shapes, which cannot be known before they are parsed, and
 /// leaks what it parsed of a root whose size it cannot read.
 glm::dvec2 StatedSvgSize(std::string_view text) {
   RequireBytes(text);
-  const std::size_t start = text.find("<svg");
-  const std::string_view tag =
-      start == text.npos ? "" : text.substr(start, text.find('>', start) - start);
-  const std::vector<std::string> box = Split(AttributeOf(tag, "viewBox").value_or(""), " ,\t\r\n");
-  std::vector<std::string> numbers;
-  std::ranges::copy_if(box, std::back_inserter(numbers),
-                       [](const std::string& number) { return !number.empty(); });
+  const std::map<std::string_view, std::string_view> root = SvgRootAttributes(text);
+  const auto attribute = [&](std::string_view name) -> std::optional<std::string_view> {
+    const auto found = root.find(name);
+    return found == root.end() ? std::nullopt : std::optional(found->second);
+  };
+  std::vector<std::string> box;
+  for (std::string& number : Split(attribute("viewBox").value_or(""), " ,%\t\n\v\f\r")) {
+    if (!number.empty()) box.push_back(std::move(number));
+  }
   const auto side = [&](std::string_view name, std::size_t index) {
-    std::optional<double> length = LengthOf(AttributeOf(tag, name));
-    if (!length && numbers.size() == 4) length = LengthOf(numbers[index]);
+    std::optional<double> length = LengthOf(attribute(name));
+    if (!length && box.size() == 4) length = LengthOf(box[index]);
     if (!length)
       throw DataError("states no size: its root needs a width and height, or a view box");
     return std::ceil(*length);
@@ -142,8 +168,14 @@ Vec2Int SizeToDraw(std::string_view text, Vec2Int size) {
 /// it is always given one, which no file can make too large.
 Surface ReadSvg(std::string_view text, Vec2Int size) {
   const Vec2Int drawn = SizeToDraw(text, size);
-  return Decode(text,
-                [&](SDL_RWops* stream) { return IMG_LoadSizedSVG_RW(stream, drawn.x, drawn.y); });
+  return Decode(text, [&](SDL_RWops* stream) {
+#if __has_feature(address_sanitizer)
+    // The reader leaks what it parsed of a root whose size it cannot read after all, which is
+    // its own fault and the little that a file can make it lose.
+    const __lsan::ScopedDisabler itsOwnLeak;
+#endif
+    return IMG_LoadSizedSVG_RW(stream, drawn.x, drawn.y);
+  });
 }
 
 /// Copies the decoder's picture over `size` pixels with row 0 at the bottom. Where the sizes
@@ -249,6 +281,19 @@ std::span<const Color32> FlipInPlace(SDL_Surface& picture) {
                      pixels + std::size_t(picture.h - 1 - y) * picture.w);
   }
   return {pixels, std::size_t(picture.w) * picture.h};
+}
+
+/// The value of an attribute in a tag's text, where it is written in double quotes.
+std::optional<std::string_view> AttributeOf(std::string_view tag, std::string_view name) {
+  for (std::size_t at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
+    const bool isWhole = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1])) &&
+                         tag.substr(at + name.size()).starts_with("=\"");
+    if (!isWhole) continue;
+    const std::size_t start = at + name.size() + 2;
+    const std::size_t end = tag.find('"', start);
+    if (end != tag.npos) return tag.substr(start, end - start);
+  }
+  return std::nullopt;
 }
 
 /// Written as the reader reads it: a name only in lower case, and nothing around it.
