@@ -58,7 +58,7 @@ int Main(std::span<char* const> arguments) {
   const std::filesystem::path scratch = MakeTemporaryFolder();
   const ScopeExit remover([&] { std::filesystem::remove_all(scratch); });
   if (launch.dataFolder.empty()) launch.dataFolder = scratch;
-  launch.Apply();
+  if (!launch.Apply()) return 1;
   Window::Open({.size = launch.size, .isOffscreen = true});
   RegisterApp();
   if (checksContent) return CheckContent() ? 0 : 1;
