@@ -61,8 +61,8 @@ bool IsWatched() {
 
 /// Ways go round what the fish see, so that dodging a net scares none of them.
 void AvoidSight(SeaChart& chart) {
-  constexpr float kGlance = 3;
-  constexpr float kSightRadius = 5;
+  constexpr float kGlance = 3.5F;
+  constexpr float kSightRadius = 6.5F;
   for (const Ref<Prey>& prey : GameManager::AllPrey()) {
     const Ref<Fov> eye = EyeOf(prey);
     if (!eye) continue;
