@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <random>
-#include <thread>
 
 #include "app/command_line.h"
 #include "app/registration.h"
@@ -17,13 +16,6 @@
 namespace sandfin {
 namespace {
 
-/// Sleeps away what is left of the frame, for displays that do not hold the game back themselves.
-void KeepFrameRate(const Stopwatch& frame) {
-  const int rate = Application::Current().targetFrameRate;
-  if (rate <= 0) return;
-  std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / rate - frame.Seconds()));
-}
-
 void RunUntilQuit() {
   Stopwatch frame;
   for (Window::PumpEvents(); !Application::HasQuit(); Window::PumpEvents()) {
@@ -32,7 +24,7 @@ void RunUntilQuit() {
     frame.Restart();
     FrameLoop::Step(seconds, /*draw=*/true);
     Window::Present();
-    KeepFrameRate(frame);
+    Window::KeepFrameRate(frame);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/registration.h"
+#include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/scene/frame_loop.h"
 #include "playtest/content_check.h"
@@ -47,6 +48,8 @@ int Main(std::span<char* const> arguments) {
       options.end(),
       {{"--seed", "N", "decides everything random", setSeed},
        {"--no-render", "", "draw only for shots", [&](auto&) { settings.drawsEveryFrame = false; }},
+       {"--window", "", "show every frame in a real window, at the display's pace",
+        [&](auto&) { settings.isInWindow = true; }},
        {"--out", "DIR", "where shots go", [&](auto& folder) { settings.out = folder; }},
        {"--check-content", "DIR", "check a pack instead of playing", checkContent}});
   const std::vector<std::string> scripts = ParseCommandLine(arguments, options);
@@ -59,7 +62,9 @@ int Main(std::span<char* const> arguments) {
   const ScopeExit remover([&] { std::filesystem::remove_all(scratch); });
   if (launch.dataFolder.empty()) launch.dataFolder = scratch;
   if (!launch.Apply()) return 1;
-  Window::Open({.size = launch.size, .isOffscreen = true});
+  Window::Open({.size = launch.size, .isOffscreen = !settings.isInWindow});
+  // A script opens no browser, even in a real window.
+  Application::Current().openUrl = nullptr;
   RegisterApp();
   if (checksContent) return CheckContent() ? 0 : 1;
   Play(launch, settings, scripts.front());

@@ -4,6 +4,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
@@ -90,11 +91,17 @@ void Script::PlayLine(const Words& words, const std::filesystem::path& file) {
   CheckLog();
 }
 
-void Script::Step(bool draw) {
+void Script::Step(bool draw, const std::filesystem::path& shot) {
   const Stopwatch stopwatch;
   FrameLoop::Step(Tester::kStep, draw);
   if (draw) Graphics::Finish();
   _frames.Add(stopwatch.Milliseconds(), draw, std::exchange(_hasLoaded, false));
+  // Read before the frame is shown, after which a window's picture is undefined.
+  if (!shot.empty()) Graphics::ReadPixels().SavePng(shot);
+  if (_settings.isInWindow) {
+    Window::Present();
+    Window::KeepFrameRate(stopwatch);
+  }
   CheckLog();
 }
 
@@ -123,9 +130,6 @@ void Script::UntilLog(const std::string& text) {
   _tester.Until(hasCome, "that line");
 }
 
-void Script::Shot(const std::string& name) {
-  Step(/*draw=*/true);
-  Graphics::ReadPixels().SavePng(_settings.out / (name + ".png"));
-}
+void Script::Shot(const std::string& name) { Step(/*draw=*/true, _settings.out / (name + ".png")); }
 
 }  // namespace sandfin

@@ -15,6 +15,8 @@ class Script : public Object {
   struct Settings {
     std::filesystem::path out = ".";
     bool drawsEveryFrame = true;
+    /// Shows each frame in a real window, at the display's pace.
+    bool isInWindow = false;
     int seed = 1;
   };
 
@@ -34,13 +36,14 @@ class Script : public Object {
   using Words = std::vector<std::string>;
 
   void PlayLine(const Words& words, const std::filesystem::path& file);
-  void Step(bool draw);
+  /// Writes a shot of the frame there, if a path is given.
+  void Step(bool draw, const std::filesystem::path& shot = {});
   void OnLogged(const LogEntry& entry);
   void UntilLog(const std::string& text);
   void Shot(const std::string& name);
 
   Settings _settings;
-  Tester _tester{[this] { Step(_settings.drawsEveryFrame); }};
+  Tester _tester{[this] { Step(_settings.drawsEveryFrame || _settings.isInWindow); }};
   RandomSequence _random;
   FrameRecord _frames;
   std::deque<std::string> _unread;  ///< The log since what `until-log` last found.

@@ -106,6 +106,16 @@ TEST_F(ScreenFlowTest, TheFirstStageDoesNotWaitForATweenerThatIsNotBlocking) {
   EXPECT_TRUE(slow->IsExiting());
 }
 
+TEST_F(ScreenFlowTest, TheLogSaysWhenAScreenStartsToShowAndWhenItIsAtRest) {
+  const auto screen = Load("A");
+  facade->ShowScreen(screen);
+  Frames();
+  EXPECT_EQ(TakeLog("[ScreenBase] Showing Probe"), 1);
+  EXPECT_EQ(TakeLog("[ScreenBase] Shown Probe"), 0);
+  Settle();
+  EXPECT_EQ(TakeLog("[ScreenBase] Shown Probe"), 1);
+}
+
 TEST_F(ScreenFlowTest, AnAnimatorShowsAndExitsItsScreen) {
   const auto screen = Load("A", "", R"("ScreenAnimations": null, "Animation": null,
       "ScreenAnimator": {"_isAutoTweenIn": true, "_isAutoTweenOut": true, "_isAutoTweenOutBlocking": true},

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <thread>
+
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/display.h"
@@ -166,6 +168,12 @@ void PumpEvents() {
 }
 
 void Present() { SDL_GL_SwapWindow(window); }
+
+void KeepFrameRate(const Stopwatch& frame) {
+  const int rate = Application::Current().targetFrameRate;
+  if (rate <= 0) return;
+  std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / rate - frame.Seconds()));
+}
 
 void KeepAwake(bool awake) {
   if (window) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

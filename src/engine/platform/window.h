@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/time.h"
 
 namespace sandfin {
 
@@ -38,6 +39,10 @@ void PumpEvents();
 
 /// Shows what has been drawn.
 void Present();
+
+/// Sleeps away what is left of the frame that `frame` has timed since it began, for displays that
+/// do not hold the game back themselves.
+void KeepFrameRate(const Stopwatch& frame);
 
 /// Keeps the screen from dimming while set.
 void KeepAwake(bool awake);

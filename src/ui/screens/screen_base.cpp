@@ -96,6 +96,8 @@ void ScreenBase::ShowScreen(Ref<ScreenFlow> screenFlow, bool isScreenTransition,
 
   const int exitsBefore = _exitCount;
   const bool wasShowing = std::exchange(_isShowing, true);
+  // With the next line, the log says what was on screen when, for a report or a measurement.
+  if (!wasShowing) Log::Info("[ScreenBase] Showing {}", GetType().Name());
   _isVisible = true;
   Owner().SetActive(true);
   OnShowScreen();
@@ -199,6 +201,7 @@ void ScreenBase::OnExitScreen() { _pOnExitScreen.Raise(); }
 
 void ScreenBase::OnScreenShowComplete() {
   ForceEndTweens(Direction::kIn);
+  Log::Info("[ScreenBase] Shown {}", GetType().Name());
   TakeAndCall(_onNextShowComplete.hard);
   CheckSoftShow();
   _pOnShowComplete.Raise();
