@@ -66,6 +66,12 @@ void ScreenRegion::OnShowScreen() {
   OnUpgraded();
 }
 
+bool ScreenRegion::PreparePictures() {
+  // The clip that it shows with begins by showing the selected region's sea alone.
+  if (!_pIsShowing()) PlayClipFrom(_mapAnimation, _animationClipName, 1, 0);
+  return ScreenBaseOf::PreparePictures();
+}
+
 void ScreenRegion::OnFrame() {
   ScreenBaseOf::OnFrame();
   Extensions::SetActiveIfChanged(_content, !IsMapMoving());

@@ -60,6 +60,10 @@ class ScreenBase : public Component {
   /// Whether that is this screen, one of its layers or a layer of one of those.
   bool Holds(const ScreenBase& screen) const;
 
+  /// Starts drawing the pictures of the screen and its layers that are not up yet; true once all
+  /// are ready. A screen that changes what it shows as it begins to show sets that up first.
+  virtual bool PreparePictures();
+
   /// The action may add and remove layers. The predicate is asked about the layers only.
   void ForEachLayer(bool includeSelf, const Action& action, const Predicate& layerMatch = {});
 
