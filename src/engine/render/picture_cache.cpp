@@ -45,17 +45,21 @@ std::optional<std::vector<std::byte>> Load(const std::string& key, std::size_t b
   return pixels;
 }
 
-void Store(const std::string& key, std::span<const std::byte> pixels) {
+std::string EntryOf(std::span<const std::byte> pixels) {
   std::string entry = std::string(kMagic) + Sha256Hex(AsText(pixels));
   const std::size_t header = entry.size();
   uLongf length = compressBound(pixels.size());
   entry.resize(header + length);
-  // The fastest level packs a picture about as well as the best, at a fifth of the time.
+  // The fastest level, as flat colours pack well at any.
   const int result = compress2(reinterpret_cast<Bytef*>(&entry[header]), &length,
                                reinterpret_cast<const Bytef*>(pixels.data()), pixels.size(), 1);
-  if (result != Z_OK) return;
+  if (result != Z_OK) return {};
   entry.resize(header + length);
-  Files().Write(key, entry);
+  return entry;
+}
+
+void Store(const std::string& key, std::string_view entry) {
+  if (!entry.empty()) Files().Write(key, entry);
 }
 
 }  // namespace sandfin::PictureCache

@@ -22,6 +22,10 @@ std::string KeyOf(std::string_view svg, Vec2Int size, int pixelBytes);
 /// The pixels kept under `key`, which must be `byteCount` bytes; none when nothing sound is.
 std::optional<std::vector<std::byte>> Load(const std::string& key, std::size_t byteCount);
 
-void Store(const std::string& key, std::span<const std::byte> pixels);
+/// What is kept of the pixels, which `Store` writes; its packing takes tens of milliseconds for a
+/// full-screen picture.
+std::string EntryOf(std::span<const std::byte> pixels);
+
+void Store(const std::string& key, std::string_view entry);
 
 }  // namespace sandfin::PictureCache

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/picture_cache.h"
 #include "engine/scene/content.h"
@@ -26,6 +27,16 @@ class SvgWorker {
     {
       const std::scoped_lock guard(_lock);
       _queue.push_back(std::move(drawing));
+      if (!_thread.joinable()) _thread = std::thread(&SvgWorker::Work, this);
+    }
+    _queued.notify_one();
+  }
+
+  /// Writes what is kept of a picture that was drawn elsewhere, once no drawing waits.
+  void Store(std::string key, std::vector<std::byte> pixels) {
+    {
+      const std::scoped_lock guard(_lock);
+      _stores.emplace_back(std::move(key), std::move(pixels));
       if (!_thread.joinable()) _thread = std::thread(&SvgWorker::Work, this);
     }
     _queued.notify_one();
@@ -52,25 +63,45 @@ class SvgWorker {
 
  private:
   void Work() {
-    while (const std::shared_ptr<SvgDrawing> drawing = Next()) {
-      // One that nothing waits for any more is not worth drawing.
-      if (drawing.use_count() > 1) Guarded([&] { drawing->Draw(); });
-      drawing->Finish();
+    while (true) {
+      std::unique_lock guard(_lock);
+      _queued.wait(guard, [this] { return _isStopping || !_queue.empty() || !_stores.empty(); });
+      // What was drawn is kept before it stops.
+      if (_isStopping && _stores.empty()) return;
+      if (_isStopping || _queue.empty()) {
+        const std::pair<std::string, std::vector<std::byte>> store = std::move(_stores.front());
+        _stores.pop_front();
+        guard.unlock();
+        Guarded([&] { PictureCache::Store(store.first, PictureCache::EntryOf(store.second)); });
+      } else {
+        const std::shared_ptr<SvgDrawing> drawing = std::move(_queue.front());
+        _queue.pop_front();
+        guard.unlock();
+        Draw(drawing);
+      }
+      // What the reader parsed, and the packed entry, stay in this thread's heap otherwise.
+      ReturnFreeMemory();
     }
   }
 
-  std::shared_ptr<SvgDrawing> Next() {
-    std::unique_lock guard(_lock);
-    _queued.wait(guard, [this] { return _isStopping || !_queue.empty(); });
-    if (_isStopping) return nullptr;
-    std::shared_ptr<SvgDrawing> next = std::move(_queue.front());
-    _queue.pop_front();
-    return next;
+  static void Draw(const std::shared_ptr<SvgDrawing>& drawing) {
+    // One that nothing waits for any more is not worth drawing.
+    std::string entry;
+    if (drawing.use_count() > 1) {
+      Guarded([&] {
+        if (drawing->Make()) entry = PictureCache::EntryOf(drawing->_pixels);
+      });
+    }
+    const std::string key = drawing->_key;
+    drawing->Finish();
+    // Written once the picture is handed over, as a write waits for the disk.
+    Guarded([&] { PictureCache::Store(key, entry); });
   }
 
   std::mutex _lock;  ///< Guards the queue and the request to stop.
   std::condition_variable _queued;
   std::deque<std::shared_ptr<SvgDrawing>> _queue;
+  std::deque<std::pair<std::string, std::vector<std::byte>>> _stores;
   bool _isStopping = false;
   std::thread _thread;
 };
@@ -85,8 +116,7 @@ std::shared_ptr<SvgDrawing> SvgDrawing::Start(std::string path, Vec2Int size, in
     return drawing;
   }
   if (drawsInPlace) {
-    drawing->Draw();
-    drawing->Finish();
+    drawing->DrawHere();
   } else {
     SvgWorker::Get().Queue(drawing);
   }
@@ -103,17 +133,20 @@ std::vector<std::byte> SvgDrawing::TakePixels() {
 void SvgDrawing::Wait() {
   if (IsDone()) return;
   // One that the worker has not begun is quicker drawn here than behind the others.
-  if (SvgWorker::Get().Withdraw(*this)) {
-    Draw();
-    return Finish();
-  }
+  if (SvgWorker::Get().Withdraw(*this)) return DrawHere();
   _isDone.wait(false, std::memory_order_acquire);
 }
 
-void SvgDrawing::Draw() {
+void SvgDrawing::DrawHere() {
+  if (Make()) SvgWorker::Get().Store(_key, _pixels);
+  Finish();
+}
+
+bool SvgDrawing::Make() {
   const std::size_t byteCount = std::size_t(_size.x) * _size.y * _pixelBytes;
-  const std::string key = PictureCache::KeyOf(_text, _size, _pixelBytes);
-  if (std::optional<std::vector<std::byte>> kept = PictureCache::Load(key, byteCount)) {
+  _key = PictureCache::KeyOf(_text, _size, _pixelBytes);
+  std::optional<std::vector<std::byte>> kept = PictureCache::Load(_key, byteCount);
+  if (kept) {
     _pixels = std::move(*kept);
   } else {
     try {
@@ -121,12 +154,12 @@ void SvgDrawing::Draw() {
     } catch (const DataError& error) {
       _error = error.what();
       _pixels = std::vector<std::byte>();
-      return;
+      return false;
     }
-    PictureCache::Store(key, _pixels);
   }
   _isSolid = sandfin::IsSolid(_pixels, _size, _pixelBytes);
   _text = std::string();
+  return !kept;
 }
 
 void SvgDrawing::DrawPixels() {

@@ -21,7 +21,8 @@ class SvgDrawing {
   /// alpha alone. For the main thread.
   static std::shared_ptr<SvgDrawing> Start(std::string path, Vec2Int size, int pixelBytes);
 
-  /// Lets the worker go once it has finished the picture in its hands; the rest are dropped.
+  /// Lets the worker go once it has finished the picture in its hands and kept what was drawn. The
+  /// pictures that it had not begun are drawn where they are waited for.
   static void Shutdown();
 
   /// When true, `Start` draws the picture before it returns, for a run that must not depend on the
@@ -46,13 +47,17 @@ class SvgDrawing {
  private:
   friend class SvgWorker;
 
-  void Draw();
+  /// Finds the picture among those kept, or draws it; true when it was drawn, and is to be kept.
+  bool Make();
   void DrawPixels();
+  /// Makes it on this thread, and has the worker keep it.
+  void DrawHere();
   void Finish();
   void Wait();
 
   std::string _path;
   std::string _text;
+  std::string _key;
   Vec2Int _size;
   int _pixelBytes;
   std::vector<std::byte> _pixels;

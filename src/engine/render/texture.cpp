@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/time.h"
+#include "engine/platform/device.h"
 #include "engine/platform/window.h"
 #include "engine/render/device.h"
 #include "engine/render/svg_drawing.h"
@@ -218,9 +219,8 @@ void Texture::TakeDrawing() const {
 
 bool Texture::IsSolid() const {
   if (!_isSolid) {
-    const TextureFormat format = _format;
-    const int stride = format == TextureFormat::RGBA8 ? 4 : format == TextureFormat::Alpha8 ? 1 : 0;
-    _isSolid = stride != 0 && sandfin::IsSolid(Bytes(), _size, stride);
+    const bool hasAlpha = _format == TextureFormat::RGBA8 || _format == TextureFormat::Alpha8;
+    _isSolid = hasAlpha && sandfin::IsSolid(Bytes(), _size, int(LayoutOf(_format).pixelBytes));
   }
   return *_isSolid;
 }
@@ -328,7 +328,11 @@ void Texture::Upload() const {
   glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, _size.x, _size.y, 0, layout.channels, layout.type,
                Bytes().empty() ? nullptr : _bytes.data());
   if (!_path.empty() || !isReadable) _bytes = std::vector<std::byte>();
-  if (IsLargeRaster()) LargeRasters().push_back(this);
+  if (IsLargeRaster()) {
+    LargeRasters().push_back(this);
+    // Its pixels came from a worker's heap, which keeps what is freed there.
+    ReturnFreeMemory();
+  }
   if (_format != TextureFormat::Alpha8) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);

@@ -16,7 +16,7 @@ namespace {
 /// A deque, since a step may add another while it runs.
 std::map<Phase, std::deque<std::function<void()>>> steps;
 double logicMilliseconds = 0;
-bool isDrawing = false;
+bool isDrawing = true;
 
 void Run(Phase phase) {
   const auto& list = steps[phase];

@@ -2,6 +2,7 @@
 
 #include "engine/core/sha256.h"
 #include "engine/platform/files.h"
+#include "engine/render/svg_drawing.h"
 #include "engine/render/texture.h"
 #include "support/engine_test.h"
 
@@ -20,10 +21,11 @@ class PictureCacheTest : public EngineTest {
       <circle cx="150" cy="150" r="100" fill="#f00"/></svg>)";
   static constexpr Vec2Int kSize{600, 300};
 
-  /// The pixels of the picture, as a texture loaded afresh finds them.
+  /// The pixels of the picture, as a texture loaded afresh finds them, once what was drawn is kept.
   static std::vector<std::byte> Drawn() {
     Content::UnloadEverything();
     const std::span<const std::byte> bytes = Content::Load<Texture>("pictures/wide.svg")->Bytes();
+    SvgDrawing::Shutdown();
     return {bytes.begin(), bytes.end()};
   }
 
@@ -43,7 +45,7 @@ TEST_F(PictureCacheTest, APictureDrawnOnceIsKeptAndADamagedEntryIsDrawnAgainAndM
     const auto bytes = std::as_bytes(std::span(pixels));
     return std::vector<std::byte>(bytes.begin(), bytes.end());
   }();
-  PictureCache::Store(PictureCache::KeyOf(kSvg, kSize, 4), blue);
+  PictureCache::Store(PictureCache::KeyOf(kSvg, kSize, 4), PictureCache::EntryOf(blue));
   EXPECT_EQ(Drawn(), blue);
 
   const std::string sound = Files::Read(Entry());
@@ -56,10 +58,10 @@ TEST_F(PictureCacheTest, APictureDrawnOnceIsKeptAndADamagedEntryIsDrawnAgainAndM
       {"not an entry", [&] { Files::Write(Entry(), "not a picture at all"); }},
       {"pixels that the digest does not match",
        [&] { Files::Write(Entry(), ReplaceAll(sound, digestOf(blue), digestOf(drawn))); }},
-      {"a byte changed",
+      {"a byte of the packed pixels changed",
        [&] {
          std::string changed = sound;
-         changed[changed.size() - 9] ^= 0x10;
+         changed[72] ^= 0x10;
          Files::Write(Entry(), changed);
        }},
       {"the folder deleted", [&] { std::filesystem::remove_all(DataFolder() / "picture_cache"); }},
@@ -69,7 +71,7 @@ TEST_F(PictureCacheTest, APictureDrawnOnceIsKeptAndADamagedEntryIsDrawnAgainAndM
     EXPECT_EQ(Drawn(), drawn) << damage;
     EXPECT_EQ(PictureCache::Load(PictureCache::KeyOf(kSvg, kSize, 4), drawn.size()), drawn)
         << "kept again after " << damage;
-    PictureCache::Store(PictureCache::KeyOf(kSvg, kSize, 4), blue);
+    PictureCache::Store(PictureCache::KeyOf(kSvg, kSize, 4), PictureCache::EntryOf(blue));
   }
 }
 
@@ -79,7 +81,7 @@ TEST_F(PictureCacheTest, AnEntryIsKeptForTheContentAndTheSizeAndTheChannels) {
   EXPECT_NE(key, PictureCache::KeyOf(kSvg, {601, 300}, 4));
   EXPECT_NE(key, PictureCache::KeyOf(kSvg, kSize, 1));
   EXPECT_EQ(PictureCache::Load(key, 16), std::nullopt);
-  PictureCache::Store(key, std::vector<std::byte>(16, std::byte{7}));
+  PictureCache::Store(key, PictureCache::EntryOf(std::vector<std::byte>(16, std::byte{7})));
   EXPECT_EQ(PictureCache::Load(key, 15), std::nullopt) << "a size that it does not have";
   EXPECT_EQ(PictureCache::Load(key, 16), std::vector<std::byte>(16, std::byte{7}));
 }

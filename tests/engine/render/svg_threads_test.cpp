@@ -43,7 +43,7 @@ class SvgWorkerTest : public testing::Test {
 TEST_F(SvgWorkerTest, DrawsWhatIsWaitedForAsInPlaceWhetherTakenBackDroppedOrLeftAtAStop) {
   std::vector<std::pair<Vec2Int, std::shared_ptr<SvgDrawing>>> drawings;
   for (int i = 0; i < 48; ++i) {
-    const Vec2Int size{150 + i % 12 * 20, 50 + i % 12 * 7};
+    const Vec2Int size = Vec2Int(3, 1) * (50 + i % 12 * 10);
     drawings.emplace_back(size, SvgDrawing::Start("rings.svg", size, i % 3 == 0 ? 1 : 4));
     // Some are let go of, some waited for at once, and the worker stops halfway.
     if (i % 4 == 1) {
