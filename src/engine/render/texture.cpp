@@ -170,7 +170,13 @@ void Texture::ReadPixels() const {
 }
 
 void Texture::Prepare() const {
-  if (IsSvg() && !_drawing && _handle == 0 && _bytes.empty()) StartDrawing();
+  if (_handle != 0) {
+    // What a screen waits for stays in the driver while the rest of its pictures are drawn.
+    _lastBoundFrame = Time::FrameCount();
+    _lastBoundTime = Time::Now(Clock::Unscaled);
+    return;
+  }
+  if (IsSvg() && !_drawing && _bytes.empty()) StartDrawing();
 }
 
 void Texture::StartDrawing() const {

@@ -52,7 +52,7 @@ class Texture : public Asset {
   std::span<const std::byte> Bytes() const;
 
   /// Starts drawing an SVG's picture on a worker, unless it is in the driver or in memory. What
-  /// uses it before then waits for it.
+  /// uses it before then waits for it. One in the driver counts as drawn now.
   void Prepare() const;
 
   /// Whether it can be drawn without waiting. It takes over the picture that a worker has drawn,
