@@ -32,11 +32,11 @@ class SvgWorker {
     _queued.notify_one();
   }
 
-  /// Writes what is kept of a picture that was drawn elsewhere, once no drawing waits.
-  void Store(std::string key, std::vector<std::byte> pixels) {
+  /// Writes the entry of a picture that was drawn elsewhere, once no drawing waits.
+  void Store(std::string key, std::string entry) {
     {
       const std::scoped_lock guard(_lock);
-      _stores.emplace_back(std::move(key), std::move(pixels));
+      _stores.emplace_back(std::move(key), std::move(entry));
       if (!_thread.joinable()) _thread = std::thread(&SvgWorker::Work, this);
     }
     _queued.notify_one();
@@ -69,10 +69,10 @@ class SvgWorker {
       // What was drawn is kept before it stops.
       if (_isStopping && _stores.empty()) return;
       if (_isStopping || _queue.empty()) {
-        const std::pair<std::string, std::vector<std::byte>> store = std::move(_stores.front());
+        const std::pair<std::string, std::string> store = std::move(_stores.front());
         _stores.pop_front();
         guard.unlock();
-        Guarded([&] { PictureCache::Store(store.first, PictureCache::EntryOf(store.second)); });
+        Guarded([&] { PictureCache::Store(store.first, store.second); });
       } else {
         const std::shared_ptr<SvgDrawing> drawing = std::move(_queue.front());
         _queue.pop_front();
@@ -101,7 +101,7 @@ class SvgWorker {
   std::mutex _lock;  ///< Guards the queue and the request to stop.
   std::condition_variable _queued;
   std::deque<std::shared_ptr<SvgDrawing>> _queue;
-  std::deque<std::pair<std::string, std::vector<std::byte>>> _stores;
+  std::deque<std::pair<std::string, std::string>> _stores;  ///< Keys and entries.
   bool _isStopping = false;
   std::thread _thread;
 };
@@ -138,7 +138,8 @@ void SvgDrawing::Wait() {
 }
 
 void SvgDrawing::DrawHere() {
-  if (Make()) SvgWorker::Get().Store(_key, _pixels);
+  // Packed here, as a fifth of the pixels' memory, while the worker may be busy for a while.
+  if (Make()) SvgWorker::Get().Store(_key, PictureCache::EntryOf(_pixels));
   Finish();
 }
 
