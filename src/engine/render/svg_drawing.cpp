@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -24,22 +25,12 @@ class SvgWorker {
   }
 
   void Queue(std::shared_ptr<SvgDrawing> drawing) {
-    {
-      const std::scoped_lock guard(_lock);
-      _queue.push_back(std::move(drawing));
-      if (!_thread.joinable()) _thread = std::thread(&SvgWorker::Work, this);
-    }
-    _queued.notify_one();
+    Add([&] { _queue.push_back(std::move(drawing)); });
   }
 
   /// Writes the entry of a picture that was drawn elsewhere, once no drawing waits.
   void Store(std::string key, std::string entry) {
-    {
-      const std::scoped_lock guard(_lock);
-      _stores.emplace_back(std::move(key), std::move(entry));
-      if (!_thread.joinable()) _thread = std::thread(&SvgWorker::Work, this);
-    }
-    _queued.notify_one();
+    Add([&] { _stores.emplace_back(std::move(key), std::move(entry)); });
   }
 
   /// Takes the drawing back from the queue, if the worker has not begun it.
@@ -62,6 +53,16 @@ class SvgWorker {
   }
 
  private:
+  /// Adds work while it holds the lock, and wakes the thread, which it starts if there is none.
+  void Add(const std::function<void()>& add) {
+    {
+      const std::scoped_lock guard(_lock);
+      add();
+      if (!_thread.joinable()) _thread = std::thread(&SvgWorker::Work, this);
+    }
+    _queued.notify_one();
+  }
+
   void Work() {
     while (true) {
       std::unique_lock guard(_lock);
