@@ -67,8 +67,12 @@ void ScreenRegion::OnShowScreen() {
 }
 
 bool ScreenRegion::PreparePictures() {
-  // The clip that it shows with begins by showing the selected region's sea alone.
-  if (!_pIsShowing()) PlayClipFrom(_mapAnimation, _animationClipName, 1, 0);
+  // The clip that it shows with begins by showing the selected region's sea alone, which a clip
+  // on an object that is switched off shows only when asked.
+  if (!_pIsShowing() && _mapAnimation) {
+    PlayClipFrom(_mapAnimation, _animationClipName, 1, 0);
+    _mapAnimation->Sample();
+  }
   return ScreenBaseOf::PreparePictures();
 }
 

@@ -78,8 +78,10 @@ Task<> ScreenFlow::TransitionOncePrepared(bool doClearHistory, bool doAddCurrScr
                                           ScreenCallback onComplete) {
   const int request = _requests;
   _isPreparing = true;
+  nextScreen->_isAwaitingPictures = true;
   co_await WaitUntil(
       [&] { return _requests != request || !nextScreen || nextScreen->PreparePictures(); });
+  if (nextScreen) nextScreen->_isAwaitingPictures = false;
   if (_requests != request) co_return;
   _isPreparing = false;
   if (!nextScreen) co_return;
