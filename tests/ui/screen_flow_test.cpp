@@ -269,11 +269,13 @@ TEST_F(ScreenFlowTest, AScreenWaitsForItsPicturesWhileTheOneBeforeStaysAndALater
   facade->ShowScreen(b);
   EXPECT_FALSE(texture()->IsReady());
   EXPECT_TRUE(flow->_pIsTransitioning());
+  EXPECT_TRUE(b->IsAwaitingPictures() && !b->_pIsShowing()) << "what waits for B can tell";
   Frames();
   EXPECT_EQ(Story(), "") << "A stays while B's picture is drawn";
   ASSERT_TRUE(RunUntil([&] { return !flow->_pIsTransitioning(); }));
   EXPECT_EQ(Settle(), "-A +B ");
   EXPECT_TRUE(texture()->IsReady());
+  EXPECT_FALSE(b->IsAwaitingPictures());
   EXPECT_GT(texture()->MemorySize(), 1000 * 500 * 4) << "it went to the driver";
 
   facade->ShowScreen(a);
