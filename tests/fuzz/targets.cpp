@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/picture_cache.h"
 #include "engine/scene/content.h"
 #include "engine/scene/frame_loop.h"
@@ -141,6 +142,13 @@ void FuzzRichText(const std::string& bytes) {
   }
 }
 
+/// Reads the bytes as a PNG, and as an SVG at its own size and at a small one.
+void FuzzPicture(const std::string& bytes) {
+  Accepts([&] { Bitmap::FromPng(bytes); });
+  for (const Vec2Int& size : {Vec2Int(0), Vec2Int(24)})
+    Accepts([&] { Bitmap::FromSvg(bytes, size); });
+}
+
 /// Reads the bytes as a scene, a template and an asset, or as a model when they begin like one.
 void FuzzContentFile(const std::string& bytes) {
   const std::string path = bytes.starts_with("glTF") ? "file.glb" : "file.json";
@@ -159,8 +167,8 @@ const std::map<std::string, FuzzTarget>& FuzzTargets() {
       {"binary_record", FuzzBinaryRecord}, {"cache_headers", FuzzCacheHeaders},
       {"content_file", FuzzContentFile},   {"deep_link", FuzzDeepLink},
       {"preferences", FuzzPreferences},    {"rich_text", FuzzRichText},
-      {"fog_chunks", FuzzFogChunks},       {"save_document", FuzzSaveDocument},
-      {"picture_cache", FuzzPictureCache},
+      {"fog_chunks", FuzzFogChunks},       {"picture", FuzzPicture},
+      {"picture_cache", FuzzPictureCache}, {"save_document", FuzzSaveDocument},
   };
   return targets;
 }

@@ -43,6 +43,16 @@ void Script::Play(const std::filesystem::path& file) {
   }
 }
 
+void Script::ExpectFromStart(const std::filesystem::path& file) {
+  for (const std::string& line : Split(Files::Read(file), "\n")) {
+    Words words = Split(Trim(line), " ");
+    std::erase(words, "");
+    if (words.empty() || words[0].starts_with('#')) continue;
+    if (words[0] != "expect") return;
+    _expected.push_back(Join(std::span(words).subspan(1), " "));
+  }
+}
+
 void Script::PlayLine(const Words& words, const std::filesystem::path& file) {
   const std::string rest = Join(std::span(words).subspan(1), " ");
   const auto number = [&](std::size_t index) {

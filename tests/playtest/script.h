@@ -23,6 +23,10 @@ class Script : public Object {
   /// Throws `PlayError`, naming the line.
   void Play(const std::filesystem::path& file);
 
+  /// Takes the `expect` lines at the head of the file before the app starts, so that they also
+  /// cover what the first scene loads.
+  void ExpectFromStart(const std::filesystem::path& file);
+
   /// Throws `PlayError` when the log has had an error or an exception that no line expected.
   void CheckLog();
 
