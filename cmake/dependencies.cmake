@@ -14,7 +14,7 @@ target_link_libraries(vocabulary INTERFACE
 # What only the engine's .cpp files may use.
 pkg_check_modules(PLATFORM REQUIRED
   sdl2 SDL2_image glesv2 freetype2 harfbuzz bullet openal sndfile theoradec vorbisfile ogg
-  imgui stb)
+  imgui stb zlib)
 find_library(TINYGLTF tinygltf REQUIRED)
 # The digest is linked in: the shared library would keep some 1.5 MB of its own resident.
 pkg_check_modules(CRYPTO_HEADERS REQUIRED libcrypto)

@@ -1,5 +1,7 @@
 #include "game/flow/menus.h"
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/picture_preparation.h"
 #include "engine/scene/scenes.h"
 #include "game/data/region_data.h"
 #include "screens/comics/screen_comic.h"
@@ -44,6 +46,20 @@ bool IsLoadingShowing() { return ScreenLoading::IsInstanceShowing(); }
 
 void EndLoading() {
   if (IsLoadingShowing()) ScreenLoading::_pInstance()->EndFlow();
+}
+
+bool PrepareShownScreens() {
+  bool areReady = true;
+  for (const Ref<Canvas>& canvas : std::vector(Canvas::All())) {
+    if (canvas && canvas->IsRoot()) areReady &= PreparePictures(canvas->GetTransform());
+  }
+  return areReady;
+}
+
+bool PrepareFrontEndScreen(bool isRegionMap) {
+  const Ref<ScreenBase> screen = isRegionMap ? Ref<ScreenBase>(ScreenRegion::_pInstance())
+                                             : Ref<ScreenBase>(ScreenRegionSelect::_pInstance());
+  return !screen || screen->PreparePictures();
 }
 
 void ShowRegionSelect() { ScreenBase::ShowOnMainFlow(ScreenRegionSelect::_pInstance()); }

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/picture_cache.h"
 #include "engine/scene/content.h"
 
 namespace sandfin {
@@ -17,23 +18,26 @@ BENCHMARK_CAPTURE(RasteriseBackground, map, "art/backgrounds/map_region_1.svg")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-/// The wait when such a picture is drawn again, straight into the driver: its strips one after
-/// another, each handed over as it is done.
-void RasteriseBackgroundInBands(benchmark::State& state, const char* path) {
+/// The wait when such a picture is drawn again, from what was kept of its first draw.
+void KeptBackground(benchmark::State& state, const char* path) {
   const std::string svg = Content::ReadFile(path);
-  std::size_t pixels = 0;
-  const auto take = [&](int, std::span<const Color32> rows) { pixels += rows.size(); };
-  for (auto _ : state) Bitmap::DrawSvgInBands(svg, {1680, 720}, take);
-  benchmark::DoNotOptimize(pixels);
+  const Vec2Int size{1680, 720};
+  const std::string key = PictureCache::KeyOf(svg, size, 4);
+  const std::size_t bytes = std::size_t(size.x) * size.y * 4;
+  if (!PictureCache::Load(key, bytes)) {
+    const Bitmap drawn = Bitmap::FromSvg(svg, size);
+    PictureCache::Store(key, PictureCache::EntryOf(std::as_bytes(std::span(drawn.pixels))));
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(PictureCache::Load(key, bytes));
 }
-BENCHMARK_CAPTURE(RasteriseBackgroundInBands, map, "art/backgrounds/map_region_1.svg")
+BENCHMARK_CAPTURE(KeptBackground, map, "art/backgrounds/map_region_1.svg")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RasteriseBackground, loading, "art/backgrounds/loading.svg")
     ->DenseRange(0, 1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RasteriseBackgroundInBands, loading, "art/backgrounds/loading.svg")
+BENCHMARK_CAPTURE(KeptBackground, loading, "art/backgrounds/loading.svg")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/picture_cache.h"
 #include "engine/scene/content.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/world.h"
@@ -124,6 +125,13 @@ void FuzzCacheHeaders(const std::string& bytes) {
   request->_pDownloadDate().ToIso();
 }
 
+void FuzzPictureCache(const std::string& bytes) {
+  fs::create_directories(Application::DataFolder() / "picture_cache");
+  Plant("picture_cache/fuzzed.bin", bytes);
+  const std::optional<std::vector<std::byte>> pixels = PictureCache::Load("fuzzed", 256);
+  Require(!pixels || pixels->size() == 256, "A kept picture has the size asked for.");
+}
+
 void FuzzRichText(const std::string& bytes) {
   const TextStyle style{.minSize = 20};
   const TextInfo info = Typesetter(bytes, style).Set({0, 0, 300, 200}, kWhite, 0.25F);
@@ -160,7 +168,7 @@ const std::map<std::string, FuzzTarget>& FuzzTargets() {
       {"content_file", FuzzContentFile},   {"deep_link", FuzzDeepLink},
       {"preferences", FuzzPreferences},    {"rich_text", FuzzRichText},
       {"fog_chunks", FuzzFogChunks},       {"picture", FuzzPicture},
-      {"save_document", FuzzSaveDocument},
+      {"picture_cache", FuzzPictureCache}, {"save_document", FuzzSaveDocument},
   };
   return targets;
 }

@@ -4,6 +4,7 @@
 #include "app/registration.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
+#include "engine/render/svg_drawing.h"
 #include "engine/scene/frame_loop.h"
 #include "playtest/content_check.h"
 #include "playtest/script.h"
@@ -20,6 +21,9 @@ std::filesystem::path MakeTemporaryFolder() {
 void Play(const LaunchSettings& launch, const Script::Settings& settings, const std::string& file) {
   Log::SetConsole(Log::Console::Everything);
   Random() = RandomSequence(settings.seed);
+  // A screen that waited for a worker's pictures would show a number of frames later that depends
+  // on the machine, and the same script would play otherwise from run to run.
+  SvgDrawing::drawsInPlace = true;
   DateTime::SimulateFrom(DateTime::UtcNow());
   Script script(settings);
   script.ExpectFromStart(file);

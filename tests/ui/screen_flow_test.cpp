@@ -1,6 +1,8 @@
 #include "ui/screens/screen_flow.h"
 
+#include "engine/canvas/image.h"
 #include "engine/core/random.h"
+#include "engine/render/texture.h"
 #include "support/ui_test.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/screen_loader.h"
@@ -249,6 +251,51 @@ TEST_F(ScreenFlowTest, AKeptLoaderLetsGoOfTheTemplatesOfTheScreensThatItMade) {
   facade->ShowScreen("A");
   Settle();
   EXPECT_EQ(Showing(), "A");
+}
+
+TEST_F(ScreenFlowTest, AScreenWaitsForItsPicturesWhileTheOneBeforeStaysAndALaterRequestWins) {
+  EnableDrawing();
+  const auto a = Load("A"), b = Load("B"), c = Load("C");
+  // Large and full of shapes, so that a worker needs many frames' time to draw it.
+  std::string shapes;
+  for (int i = 0; i < 400; ++i) {
+    shapes += Format(R"(<circle cx="{}" cy="{}" r="{}" fill="#{:06x}"/>)", i * 37 % 1600,
+                     i * 53 % 900, 20 + i % 90, i * 40503 % 0xFFFFFF);
+  }
+  WriteContent("pictures/busy.svg", Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1600"
+      height="900" viewBox="0 0 1600 900">{}</svg>)",
+                                           shapes));
+  const auto picture = Spawn(R"({"RectTransform": {"anchor": "Fill"},
+      "Image": {"sprite": "pictures/busy.svg"}})",
+                             b->GetTransform());
+  const auto texture = [&] {
+    return picture->GetComponent<Image>()->TextureFor(
+        Canvas::PixelsPerUnit(picture->GetTransform()));
+  };
+  const Ref<ScreenFlow> flow = facade->_pMainScreenFlow();
+  facade->ShowScreen(a);
+  Settle();
+
+  facade->ShowScreen(b);
+  EXPECT_FALSE(texture()->IsReady());
+  EXPECT_TRUE(flow->_pIsTransitioning());
+  EXPECT_TRUE(b->IsAwaitingPictures() && !b->_pIsShowing()) << "what waits for B can tell";
+  Frames();
+  EXPECT_EQ(Story(), "") << "A stays while B's picture is drawn";
+  ASSERT_TRUE(RunUntil([&] { return !flow->_pIsTransitioning(); }));
+  EXPECT_EQ(Settle(), "-A +B ");
+  EXPECT_TRUE(texture()->IsReady());
+  EXPECT_FALSE(b->IsAwaitingPictures());
+  EXPECT_GT(texture()->MemorySize(), 1000 * 500 * 4) << "it went to the driver";
+
+  facade->ShowScreen(a);
+  Settle();
+  Seconds(6);
+  ASSERT_FALSE(texture()->IsReady()) << "it has left the driver";
+  facade->ShowScreen(b);
+  facade->ShowScreen(c);
+  ASSERT_TRUE(RunUntil([&] { return !flow->_pIsTransitioning(); }));
+  EXPECT_EQ(Settle(), "-A +C ") << "B, still waiting, is passed over";
 }
 
 }  // namespace

@@ -50,6 +50,13 @@ float Canvas::ScaleFactor() const {
   return scaler->ScaleFor(root->camera ? root->camera->PixelSize() : Display::Size());
 }
 
+float Canvas::PixelsPerUnit(const Transform& transform) {
+  // Only a large zoom counts, or whatever pops in or pulses would be rasterised again and again.
+  const Ref<Canvas> root = RootOf(transform);
+  const float zoom = std::abs(transform.WorldScale().y / root->GetTransform().WorldScale().y);
+  return root->ScaleFactor() * (zoom > 1.55F ? 2 : zoom < 0.45F ? 0.5F : 1);
+}
+
 Vec2 Canvas::WorldToPixel(Vec3 point) const {
   const Ref<Camera> view = ViewCamera();
   return view ? view->WorldToScreenPoint(point) : point;

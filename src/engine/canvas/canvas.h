@@ -36,6 +36,9 @@ class Canvas : public RectComponent {
   /// Display pixels to one unit of the outermost canvas.
   float ScaleFactor() const;
 
+  /// How many pixels a unit of a graphic at this transform is given when it is rasterised.
+  static float PixelsPerUnit(const Transform& transform);
+
   Vec2 WorldToPixel(Vec3 point) const;
   Ray PixelToRay(Vec2 pixel) const;
 

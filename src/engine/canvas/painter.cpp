@@ -80,13 +80,6 @@ Rect Painter::PixelArea(const Rect& local, const Transform& transform) const {
   return Rect::FromCorners(min, max);
 }
 
-float Painter::PixelsPerUnit(const Transform& transform) const {
-  // Only a large zoom counts, or whatever pops in or pulses would be rasterised again and again.
-  const Ref<Canvas> root = Canvas::RootOf(transform);
-  const float zoom = std::abs(transform.WorldScale().y / root->GetTransform().WorldScale().y);
-  return root->ScaleFactor() * (zoom > 1.55F ? 2 : zoom < 0.45F ? 0.5F : 1);
-}
-
 Painter::Brush Painter::BrushFor(const PaintItem& item) const {
   Brush brush{.scissor = _view};
   for (const Ref<RectMask>& mask : item.masks) {
@@ -107,7 +100,7 @@ bool Painter::HidesEverything(const PaintItem& item) const {
   const Rect area = PixelArea(item.graphic->CurrentMesh().Extent(), transform);
   const Vec2 uncovered = _view.Size() - Intersection(area, _view).Size();
   if (uncovered.x > 0.5F || uncovered.y > 0.5F || !IsUpright(transform, *item.root)) return false;
-  item.graphic->TextureFor(PixelsPerUnit(transform));
+  item.graphic->TextureFor(Canvas::PixelsPerUnit(transform));
   return IsSolid(item);
 }
 
@@ -121,7 +114,7 @@ void Painter::AddGraphic(const PaintItem& item) {
   Brush brush = BrushFor(item);
   if (mesh.indices.empty() || !Overlap(area, brush.scissor)) return;
 
-  brush.texture = graphic.TextureFor(PixelsPerUnit(transform));
+  brush.texture = graphic.TextureFor(Canvas::PixelsPerUnit(transform));
   brush.material = graphic.material;
   if (IsSolid(item) && !brush.shapedMask) brush.blend = Blend::Opaque;
   AddMesh(GeometryFor(brush, area), mesh, transform.LocalToWorld(), tint);
@@ -159,7 +152,7 @@ Geometry& Painter::GeometryFor(const Brush& brush, const Rect& area) {
 PropertyBlock Painter::MaskProperties(const RectMask& mask) const {
   Mat4 toWorld = mask.GetTransform().LocalToWorld();
   toWorld[2] = Vec4(mask.GetTransform().Forward(), 0);
-  const float pixelsPerUnit = PixelsPerUnit(mask.GetTransform());
+  const float pixelsPerUnit = Canvas::PixelsPerUnit(mask.GetTransform());
 
   PropertyBlock properties;
   properties.SetMatrix("_WorldToMask", glm::inverse(toWorld));

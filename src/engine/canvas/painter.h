@@ -34,7 +34,6 @@ class Painter {
   };
 
   Rect PixelArea(const Rect& local, const Transform& transform) const;
-  float PixelsPerUnit(const Transform& transform) const;
   Brush BrushFor(const PaintItem& item) const;
   bool HidesEverything(const PaintItem& item) const;
 

@@ -193,3 +193,10 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:swrast_dri.so\nleak:libdbus-1.so\nleak:vorbis_info_init\n";
 }
 #endif
+
+#if __has_feature(thread_sanitizer)
+/// SDL keeps one description of each pixel format for all surfaces and guards it with a lock that
+/// the sanitizer does not see, as the library is not built for it: pictures decoded on two threads
+/// at once share that description.
+extern "C" const char* __tsan_default_suppressions() { return "race:libSDL2-2.0.so\n"; }
+#endif

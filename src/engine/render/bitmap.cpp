@@ -273,17 +273,6 @@ void DrawStrips(std::string_view svg, const Strips& strips, Vec2Int size, Color3
   ReturnFreeMemory();
 }
 
-/// Turns the decoder's picture upside down where it lies, so that row 0 is at the bottom.
-std::span<const Color32> FlipInPlace(SDL_Surface& picture) {
-  auto* const pixels = static_cast<Color32*>(picture.pixels);
-  // Rows of four-byte pixels have no padding.
-  for (int y = 0; y < picture.h / 2; ++y) {
-    std::swap_ranges(pixels + std::size_t(y) * picture.w, pixels + std::size_t(y + 1) * picture.w,
-                     pixels + std::size_t(picture.h - 1 - y) * picture.w);
-  }
-  return {pixels, std::size_t(picture.w) * picture.h};
-}
-
 /// The value of an attribute in a tag's text, where it is written in double quotes.
 std::optional<std::string_view> AttributeOf(std::string_view tag, std::string_view name) {
   for (std::size_t at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
@@ -368,30 +357,6 @@ void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pix
     return DrawStrips(text, *strips, size, pixels.data());
   }
   CopyFlipped(*ReadSvg(text, size), size, pixels.data());
-}
-
-void Bitmap::DrawSvgInBands(std::string_view text, Vec2Int size, const TakeRows& take) {
-  if (size.x <= 0 || size.y <= 0) throw std::invalid_argument(Format("no picture of {}", size));
-  RequireSane(size.x, size.y);
-  const std::optional<Strips> strips = StripsOf(text, size);
-  if (!strips) {
-    Bitmap whole{size, std::vector<Color32>(std::size_t(size.x) * size.y)};
-    CopyFlipped(*ReadSvg(text, size), size, whole.pixels.data());
-    return take(0, whole.pixels);
-  }
-  const std::string group = GroupOf(text);
-  for (int i = 0; i < strips->count; ++i) {
-    const int top = StripTop(*strips, size, i);
-    const int rows = StripTop(*strips, size, i + 1) - top;
-    // The reader has let go of what it parsed before the next strip is read.
-    const Surface strip = ReadStrip(group, strips->viewBox, size, top, rows);
-    if (strip->w != size.x || strip->h != rows) {
-      throw DataError(
-          Format("gave a strip of {}x{} pixels for {}x{}", strip->w, strip->h, size.x, rows));
-    }
-    take(size.y - top - rows, FlipInPlace(*strip));
-  }
-  ReturnFreeMemory();
 }
 
 void Bitmap::RequireWholeSvg(std::string_view text) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -40,15 +39,6 @@ struct Bitmap {
   /// Draws an SVG over exactly `size` pixels, with row 0 at the bottom, stretching it where the
   /// reader keeps other proportions. Throws `DataError`.
   static void DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pixels);
-
-  /// Rows of a picture: the lowest of them, counted from the bottom, and their pixels from there
-  /// up.
-  using TakeRows = std::function<void(int row, std::span<const Color32> pixels)>;
-
-  /// Draws an SVG as `DrawSvg` does, but hands a large one to `take` a strip at a time, one after
-  /// another, each as soon as it is drawn and gone once that returns, so that the whole picture is
-  /// never in memory. Throws `DataError`.
-  static void DrawSvgInBands(std::string_view text, Vec2Int size, const TakeRows& take);
 
   /// Throws `DataError` when the text is no whole document: cut short, or with an element closed
   /// out of turn. The SVG reader draws what it has of such a file, without a word.

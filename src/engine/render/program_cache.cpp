@@ -3,9 +3,7 @@
 #include <cstring>
 #include <map>
 
-#include "engine/core/sha256.h"
-#include "engine/platform/application.h"
-#include "engine/platform/files.h"
+#include "engine/platform/data_cache.h"
 #include "engine/render/device.h"
 
 namespace sandfin::ProgramCache {
@@ -18,39 +16,22 @@ struct Binary {
 };
 
 std::map<std::string, Binary> kept;
-bool hasWarnedOfFiles = false;
-
-std::filesystem::path FileOf(const std::string& key) {
-  const std::filesystem::path& data = Application::DataFolder();
-  return data.empty() ? std::filesystem::path() : data / "shader_cache" / (key + ".bin");
-}
+DataCache files("shader_cache");
 
 /// On disk: the format as four little-endian bytes, then the binary.
 std::optional<Binary> ReadFile(const std::string& key) {
-  const std::filesystem::path file = FileOf(key);
-  if (file.empty() || !Files::Exists(file)) return std::nullopt;
-  try {
-    std::string text = Files::Read(file);
-    if (text.size() <= 4) return std::nullopt;
-    Binary binary;
-    for (int i = 3; i >= 0; --i) binary.format = binary.format << 8 | std::uint8_t(text[i]);
-    binary.bytes = text.substr(4);
-    return binary;
-  } catch (const FileError&) {
-    return std::nullopt;
-  }
+  const std::optional<std::string> text = files.Read(key);
+  if (!text || text->size() <= 4) return std::nullopt;
+  Binary binary;
+  for (int i = 3; i >= 0; --i) binary.format = binary.format << 8 | std::uint8_t((*text)[i]);
+  binary.bytes = text->substr(4);
+  return binary;
 }
 
 void WriteFile(const std::string& key, const Binary& binary) {
-  const std::filesystem::path file = FileOf(key);
-  if (file.empty()) return;
   std::string text(4, '\0');
   for (int i = 0; i < 4; ++i) text[i] = char(binary.format >> (8 * i) & 0xFF);
-  try {
-    Files::Write(file, text + binary.bytes);
-  } catch (const FileError& error) {
-    if (!std::exchange(hasWarnedOfFiles, true)) Log::Warning("[Shader] {}", error.what());
-  }
+  files.Write(key, text + binary.bytes);
 }
 
 bool CanKeep() {
@@ -63,9 +44,7 @@ bool CanKeep() {
 
 std::string KeyOf(const std::string& vertex, const std::string& fragment) {
   const GraphicsInfo& info = Device::Get().info;
-  return Sha256Hex(
-      Join(std::vector<std::string>{info.vendor, info.name, info.version, vertex, fragment},
-           std::string_view("\0", 1)));
+  return DataCache::KeyOf({info.vendor, info.name, info.version, vertex, fragment});
 }
 
 bool Load(unsigned program, const std::string& key) {

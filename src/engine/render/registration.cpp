@@ -8,6 +8,7 @@
 #include "engine/render/outline.h"
 #include "engine/render/pipeline.h"
 #include "engine/render/quality.h"
+#include "engine/render/svg_drawing.h"
 #include "engine/render/volume.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
@@ -29,10 +30,12 @@ void RegisterRender() {
   Scenes::OnLoaded().Subscribe(
       [](const std::string&, LoadSceneMode) { Texture::ReleaseHiddenRasters(); });
   FrameLoop::Add(Phase::Layout, Renderer::UpdateVisibility);
+  FrameLoop::Add(Phase::Draw, Texture::TakeDrawnPictures);
   FrameLoop::Add(Phase::Draw, Pipeline::DrawFrame);
   FrameLoop::Add(Phase::Draw, RenderTexture::ReleaseIdleTemporaries);
   FrameLoop::Add(Phase::Draw, Texture::ReleaseIdleRasters);
   FrameLoop::Add(Phase::Shutdown, [] {
+    SvgDrawing::Shutdown();
     Pipeline::SetActive(nullptr);
     Graphics::Shutdown();
   });

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <limits>
 
 #include "engine/core/time.h"
+#include "engine/platform/device.h"
 #include "engine/platform/window.h"
 #include "engine/render/device.h"
+#include "engine/render/svg_drawing.h"
 
 namespace sandfin {
 namespace {
@@ -81,41 +82,10 @@ void LogBadFile(const std::string& path, const DataError& error) {
   Log::Error("[Texture] {}: {}", path, ReplaceAll(error.what(), path + ": ", ""));
 }
 
-/// What a picture that paints in white alone keeps of each pixel.
-std::vector<std::byte> AlphaOf(std::span<const Color32> pixels) {
-  std::vector<std::byte> alpha(pixels.size());
-  std::ranges::transform(pixels, alpha.begin(), [](Color32 pixel) { return std::byte{pixel.a}; });
-  return alpha;
-}
-
-/// Draws an SVG file a strip at a time, so that no copy of the whole picture is made, and hands
-/// each strip to `take` in the texture's format: its colours, or its alpha alone.
-void DrawInStrips(const std::string& path, Vec2Int size, TextureFormat format,
-                  const std::function<void(int row, int rows, const void* bytes)>& take) {
-  const auto convert = [&](int row, std::span<const Color32> pixels) {
-    const int rows = static_cast<int>(pixels.size()) / size.x;
-    if (format != TextureFormat::Alpha8) return take(row, rows, pixels.data());
-    take(row, rows, AlphaOf(pixels).data());
-  };
-  try {
-    Bitmap::DrawSvgInBands(Content::ReadFile(path), size, convert);
-  } catch (const DataError& error) {
-    LogBadFile(path, error);
-    Bitmap chequer = Chequer(size);
-    // In alpha alone it shows as light and faint squares.
-    if (format == TextureFormat::Alpha8) {
-      for (Color32& pixel : chequer.pixels) pixel.a = pixel.r;
-    }
-    convert(0, chequer.pixels);
-  }
-}
-
-/// Draws an SVG file into the bound texture, whose storage is made.
-void DrawIntoDriver(const std::string& path, Vec2Int size, TextureFormat format) {
-  const Layout layout = LayoutOf(format);
-  DrawInStrips(path, size, format, [&](int row, int rows, const void* bytes) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, rows, layout.channels, layout.type, bytes);
-  });
+/// The textures whose pictures a worker is drawing.
+std::vector<const Texture*>& Drawings() {
+  static auto* const drawings = new std::vector<const Texture*>();
+  return *drawings;
 }
 
 }  // namespace
@@ -183,16 +153,14 @@ std::shared_ptr<Texture> Texture::SharpAt(Vec2 pixels) {
 
 void Texture::ReadPixels() const {
   if (_path.empty() || !_bytes.empty()) return;
-  _bytes.resize(ByteCount(_size, _format));
-  if (_format == TextureFormat::Alpha8 && IsSvg()) {
-    return DrawInStrips(_path, _size, _format, [&](int row, int rows, const void* bytes) {
-      std::memcpy(&_bytes[std::size_t(row) * _size.x], bytes, std::size_t(rows) * _size.x);
-    });
+  if (IsSvg()) {
+    if (!_drawing) StartDrawing();
+    return TakeDrawing();
   }
+  _bytes.resize(ByteCount(_size, _format));
   const std::span pixels(reinterpret_cast<Color32*>(_bytes.data()),
                          _bytes.size() / sizeof(Color32));
   try {
-    if (IsSvg()) return Bitmap::DrawSvg(Content::ReadFile(_path), _size, pixels);
     const Bitmap image = Bitmap::FromPng(Content::ReadFile(_path));
     if (image.size != _size) throw DataError(Format("is no longer {}x{} pixels", _size.x, _size.y));
     std::ranges::copy(image.pixels, pixels.begin());
@@ -202,6 +170,68 @@ void Texture::ReadPixels() const {
   }
 }
 
+void Texture::Prepare() const {
+  if (_handle != 0) {
+    // What a screen waits for stays in the driver while the rest of its pictures are drawn.
+    _lastBoundFrame = Time::FrameCount();
+    _lastBoundTime = Time::Now(Clock::Unscaled);
+    return;
+  }
+  if (IsSvg() && !_drawing && _bytes.empty()) StartDrawing();
+}
+
+void Texture::StartDrawing() const {
+  _drawing = SvgDrawing::Start(_path, _size, static_cast<int>(LayoutOf(_format).pixelBytes));
+  Drawings().push_back(this);
+}
+
+bool Texture::IsReady() const {
+  if (!IsSvg() || _handle != 0 || !_bytes.empty()) return true;
+  if (!_drawing || !_drawing->IsDone()) return false;
+  TakeDrawing();
+  if (!Window::IsOpen()) return true;
+  // Into the driver at once, so that its pixels are not kept twice while it waits to be shown.
+  glActiveTexture(GL_TEXTURE0);
+  Upload();
+  _lastBoundFrame = Time::FrameCount();
+  _lastBoundTime = Time::Now(Clock::Unscaled);
+  return true;
+}
+
+void Texture::TakeDrawnPictures() {
+  for (const Texture* texture : std::vector(Drawings())) {
+    if (texture->_drawing->IsDone()) texture->IsReady();
+  }
+}
+
+void Texture::TakeDrawing() const {
+  const std::shared_ptr<SvgDrawing> drawing = std::exchange(_drawing, nullptr);
+  std::erase(Drawings(), this);
+  _bytes = drawing->TakePixels();
+  _isSolid = drawing->IsSolid();
+  if (!drawing->Error()) return;
+  LogBadFile(_path, DataError(*drawing->Error()));
+  Bitmap chequer = Chequer(_size);
+  if (_format == TextureFormat::Alpha8) {
+    // In alpha alone it shows as light and faint squares.
+    _bytes.resize(chequer.pixels.size());
+    std::ranges::transform(chequer.pixels, _bytes.begin(),
+                           [](Color32 pixel) { return std::byte{pixel.r}; });
+  } else {
+    const auto bytes = std::as_bytes(std::span(chequer.pixels));
+    _bytes.assign(bytes.begin(), bytes.end());
+  }
+  _isSolid = false;
+}
+
+bool Texture::IsSolid() const {
+  if (!_isSolid) {
+    const bool hasAlpha = _format == TextureFormat::RGBA8 || _format == TextureFormat::Alpha8;
+    _isSolid = hasAlpha && sandfin::IsSolid(Bytes(), _size, int(LayoutOf(_format).pixelBytes));
+  }
+  return *_isSolid;
+}
+
 void Texture::SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte> bytes) {
   const Vec2Int end = corner + size;
   if (std::min({corner.x, corner.y, size.x, size.y}) < 0 || end.x > _size.x || end.y > _size.y ||
@@ -209,6 +239,7 @@ void Texture::SetPixels(Vec2Int corner, Vec2Int size, std::span<const std::byte>
     throw std::invalid_argument("These pixels do not fit " + ToString());
   }
   if (bytes.empty()) return;
+  _isSolid.reset();
   if (_handle != 0 && !isReadable) {
     _waiting.push_back({corner, size, {bytes.begin(), bytes.end()}});
     return;
@@ -301,13 +332,14 @@ void Texture::Upload() const {
   const Layout layout = LayoutOf(lacksTarget ? TextureFormat::R8 : _format);
   glGenTextures(1, &_handle);
   glBindTexture(GL_TEXTURE_2D, _handle);
-  // An SVG whose pixels are not here goes straight into the driver.
-  const bool drawsSvg = IsSvg() && _bytes.empty();
   glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, _size.x, _size.y, 0, layout.channels, layout.type,
-               drawsSvg || Bytes().empty() ? nullptr : _bytes.data());
-  if (drawsSvg) DrawIntoDriver(_path, _size, _format);
+               Bytes().empty() ? nullptr : _bytes.data());
   if (!_path.empty() || !isReadable) _bytes = std::vector<std::byte>();
-  if (IsLargeRaster()) LargeRasters().push_back(this);
+  if (IsLargeRaster()) {
+    LargeRasters().push_back(this);
+    // Its pixels came from a worker's heap, which keeps what is freed there.
+    ReturnFreeMemory();
+  }
   if (_format != TextureFormat::Alpha8) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -346,6 +378,8 @@ bool Texture::IsLargeRaster() const {
 }
 
 void Texture::ReleaseMemory() const {
+  if (_drawing) std::erase(Drawings(), this);
+  _drawing = nullptr;
   if (_handle != 0 && Window::IsOpen()) glDeleteTextures(1, &_handle);
   _handle = 0;
   _appliedSampling.reset();

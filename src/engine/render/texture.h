@@ -8,6 +8,8 @@
 
 namespace sandfin {
 
+class SvgDrawing;
+
 enum class TextureFormat {
   RGBA8,
   RGB8,
@@ -46,8 +48,23 @@ class Texture : public Asset {
 
   /// The pixels as they were loaded or set; empty for a render texture, and for one that is not
   /// readable once it has been drawn. Those of a file go once they are in the driver, and this
-  /// reads them again; a large SVG goes into the driver a strip at a time without them.
+  /// reads them again.
   std::span<const std::byte> Bytes() const;
+
+  /// Starts drawing an SVG's picture on a worker, unless it is in the driver or in memory. What
+  /// uses it before then waits for it. One in the driver counts as drawn now.
+  void Prepare() const;
+
+  /// Whether it can be drawn without waiting. It takes over the picture that a worker has drawn,
+  /// and sends it to the driver.
+  bool IsReady() const;
+
+  /// Takes over the pictures that workers have drawn; once a frame.
+  static void TakeDrawnPictures();
+
+  /// Whether it has no transparent pixel, leaving out the rim, since rounding a raster's size may
+  /// leave its last pixels half covered. It draws an SVG that is not ready.
+  bool IsSolid() const;
 
   /// One of those pixels; coordinates outside follow `wrap`.
   Color Pixel(int x, int y) const;
@@ -85,6 +102,8 @@ class Texture : public Asset {
 
   bool IsSvg() const { return _path.ends_with(".svg"); }
   void ReadPixels() const;
+  void StartDrawing() const;
+  void TakeDrawing() const;
   void Upload() const;
   void UploadWaiting() const;
   void ApplySampling() const;
@@ -109,6 +128,8 @@ class Texture : public Asset {
 
   mutable std::vector<std::byte> _bytes;
   mutable std::vector<Region> _waiting;
+  mutable std::shared_ptr<SvgDrawing> _drawing;
+  mutable std::optional<bool> _isSolid;
   mutable Vec2Int _staleRows{0, 0};  ///< From x up to y.
   mutable unsigned _handle = 0;
   mutable std::int64_t _lastBoundFrame = 0;

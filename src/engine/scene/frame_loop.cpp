@@ -16,6 +16,7 @@ namespace {
 /// A deque, since a step may add another while it runs.
 std::map<Phase, std::deque<std::function<void()>>> steps;
 double logicMilliseconds = 0;
+bool isDrawing = true;
 
 void Run(Phase phase) {
   const auto& list = steps[phase];
@@ -54,6 +55,7 @@ bool Start(const std::string& firstScene) {
 }
 
 void Step(double seconds, bool draw) {
+  isDrawing = draw;
   Time::Advance(seconds);
   Stopwatch stopwatch;
   RunLogic();
@@ -68,6 +70,8 @@ void Step(double seconds, bool draw) {
 }
 
 double LastLogicMilliseconds() { return logicMilliseconds; }
+
+bool IsDrawing() { return isDrawing; }
 
 void Shutdown() {
   // Tasks unwind first, while what their clean-up touches is still there.

@@ -36,6 +36,9 @@ void Step(double seconds, bool draw);
 /// Milliseconds that the last frame took on the machine's clock, without its drawing.
 double LastLogicMilliseconds();
 
+/// Whether the frame that runs now is drawn; before the first frame, true.
+bool IsDrawing();
+
 /// Destroys every object and ends every task.
 void Shutdown();
 

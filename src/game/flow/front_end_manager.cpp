@@ -100,10 +100,21 @@ Task<> FrontEndManager::LoadScene(std::string sceneName) {
   co_await Menus::ShowLoading();
   co_await SceneLoader::LoadScene(sceneName);
   for (_loadingDelayTimer = GetLoadingDelay(); _loadingDelayTimer > 0;) {
+    PrepareWhatLoadingHides(sceneName);
     _loadingDelayTimer -= Time::Delta();
     co_await NextFrame();
   }
+  co_await WaitUntil([&] { return PrepareWhatLoadingHides(sceneName); });
   Menus::EndLoading();
+}
+
+bool FrontEndManager::PrepareWhatLoadingHides(const std::string& sceneName) {
+  const bool isUp = Menus::PrepareShownScreens();
+  if (sceneName != GlobalDefines::SCENE_FRONT_END) return isUp;
+  // As `Open` decides.
+  const bool opensMap =
+      _pSelectedRegion != eMapRegion::UNDEFINED && _pSelectedRegion != eMapRegion::FTUE;
+  return Menus::PrepareFrontEndScreen(opensMap) && isUp;
 }
 
 float FrontEndManager::GetLoadingDelay() {

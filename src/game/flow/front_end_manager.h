@@ -21,8 +21,13 @@ class FrontEndManager : public Component {
   static void PlayPindrel();
   static void LoadFrontEnd();
 
-  /// Changes the scene behind the loading screen, which then stays for the loading delay.
+  /// Changes the scene behind the loading screen, which then stays for the loading delay, and
+  /// until the pictures of what it hides are drawn.
   static Task<> LoadScene(std::string sceneName);
+
+  /// Starts drawing the pictures of what the loading screen hides: what the scene has up, and in
+  /// the front end the screen that it opens with. True once they are ready.
+  static bool PrepareWhatLoadingHides(const std::string& sceneName);
   static float GetLoadingDelay();
   static void SkipLoadingDelay() { _loadingDelayTimer = 0; }
 

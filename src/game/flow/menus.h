@@ -24,6 +24,11 @@ Task<> ShowLoading();
 bool IsLoadingShowing();
 void EndLoading();
 
+/// Start drawing the pictures of what is up, and of the screen that the front end opens with; true
+/// once they are ready.
+bool PrepareShownScreens();
+bool PrepareFrontEndScreen(bool isRegionMap);
+
 void ShowRegionSelect();
 void ConfigureRegionMap(eMapRegion region);
 void ShowRegionMap();

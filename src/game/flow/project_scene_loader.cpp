@@ -20,6 +20,7 @@ Task<> ProjectSceneLoader::LoadScene(std::string sceneName) {
   co_await Menus::ShowLoading();
   co_await SceneLoader::LoadScene(sceneName);
   co_await Delay(kHoldSeconds);
+  co_await WaitUntil([&] { return FrontEndManager::PrepareWhatLoadingHides(sceneName); });
   Menus::EndLoading();
 }
 

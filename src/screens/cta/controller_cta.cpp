@@ -38,7 +38,8 @@ Task<> ControllerCTA::ShowCTAPopupScreen(std::string screenName) {
   const Ref<ScreenBase> screen = facade ? facade->FindScreen(screenName) : nullptr;
   if (!screen) co_return;
   facade->ShowPopupOverlay(screen);
-  co_await WaitWhile([screen] { return screen && screen->_pIsShowing(); });
+  co_await WaitWhile(
+      [screen] { return screen && (screen->_pIsShowing() || screen->IsAwaitingPictures()); });
 }
 
 }  // namespace sandfin

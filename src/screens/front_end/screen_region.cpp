@@ -66,6 +66,16 @@ void ScreenRegion::OnShowScreen() {
   OnUpgraded();
 }
 
+bool ScreenRegion::PreparePictures() {
+  // The clip that it shows with begins by showing the selected region's sea alone, which a clip
+  // on an object that is switched off shows only when asked.
+  if (!_pIsShowing() && _mapAnimation) {
+    PlayClipFrom(_mapAnimation, _animationClipName, 1, 0);
+    _mapAnimation->Sample();
+  }
+  return ScreenBaseOf::PreparePictures();
+}
+
 void ScreenRegion::OnFrame() {
   ScreenBaseOf::OnFrame();
   Extensions::SetActiveIfChanged(_content, !IsMapMoving());

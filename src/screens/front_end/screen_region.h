@@ -23,6 +23,7 @@ class ScreenRegion : public ScreenBaseOf<ScreenRegion> {
   /// Refreshes every region's buttons, which uses up the profile's mark of a new level.
   void Configure(eMapRegion selectedRegion);
   void OnNewScreensRegistered() override;
+  bool PreparePictures() override;
   void OnBtnUpgrade() { FrontEndScreen::ShowUpgrades(); }
 
   /// Between these, only the first level can be pressed.

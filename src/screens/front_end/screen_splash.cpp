@@ -42,6 +42,11 @@ void ScreenSplash::OnBtnPlay() {
   Facades<ScreenFacade>::Instance()->ShowScreen(ScreenLoading::_pInstance());
 }
 
-Task<> ShowSplashScreen::Initialize() { co_await WaitWhile(ScreenSplash::IsInstanceShowing); }
+Task<> ShowSplashScreen::Initialize() {
+  co_await WaitWhile([] {
+    const auto splash = ScreenSplash::_pInstance();
+    return splash && (splash->_pIsShowing() || splash->IsAwaitingPictures());
+  });
+}
 
 }  // namespace sandfin

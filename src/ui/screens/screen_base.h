@@ -60,6 +60,10 @@ class ScreenBase : public Component {
   /// Whether that is this screen, one of its layers or a layer of one of those.
   bool Holds(const ScreenBase& screen) const;
 
+  /// Starts drawing the pictures of the screen and its layers that are not up yet; true once all
+  /// are ready. A screen that changes what it shows as it begins to show sets that up first.
+  virtual bool PreparePictures();
+
   /// The action may add and remove layers. The predicate is asked about the layers only.
   void ForEachLayer(bool includeSelf, const Action& action, const Predicate& layerMatch = {});
 
@@ -86,6 +90,9 @@ class ScreenBase : public Component {
 
   /// From the start of a show until the end of the exit.
   bool _pIsShowing() const { return _isShowing; }
+
+  /// Whether a flow has been asked to show it and waits for its pictures first.
+  bool IsAwaitingPictures() const { return _isAwaitingPictures; }
   bool _pIsManualShow() const { return _isManualShow; }
   bool _pIsTweening() const { return _tweenType != ScreenTweenType::Idle; }
   bool IsExiting() const { return _tweenType == ScreenTweenType::TweenOut; }
@@ -147,6 +154,8 @@ class ScreenBase : public Component {
   Ref<CanvasGroup> _panel;
 
  private:
+  friend class ScreenFlow;
+
   /// One direction of a tweener, and the callbacks that wait for it.
   struct Direction;
   struct Waiters {
@@ -182,6 +191,7 @@ class ScreenBase : public Component {
   Rect _lastSafeArea;
   int _exitCount = 0;  ///< Tells a call that a hook has hidden the screen under it.
   bool _isShowing = false;
+  bool _isAwaitingPictures = false;  ///< Set by the flow.
   bool _isManualShow = false;
   bool _initialised = false;
 };

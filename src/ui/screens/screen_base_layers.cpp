@@ -1,3 +1,4 @@
+#include "engine/canvas/picture_preparation.h"
 #include "framework/flow/job_counter.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/screen_facade.h"
@@ -12,6 +13,17 @@ bool ScreenBase::HasLayer(const ScreenBase& layer) const {
 bool ScreenBase::Holds(const ScreenBase& screen) const {
   const auto holds = [&](const Ref<ScreenBase>& layer) { return layer && layer->HasLayer(screen); };
   return &screen == this || HasLayer(screen) || std::ranges::any_of(_layers, holds);
+}
+
+bool ScreenBase::PreparePictures() {
+  const auto isReady = [](const ScreenBase& screen) {
+    return screen._isShowing || sandfin::PreparePictures(screen.GetTransform());
+  };
+  bool areReady = isReady(*this);
+  for (const Ref<ScreenBase>& layer : _layers) {
+    if (layer) areReady &= isReady(*layer);
+  }
+  return areReady;
 }
 
 void ScreenBase::AddLayer(Ref<ScreenBase> layer) {

@@ -20,6 +20,8 @@ EOrder OrderFor(const ScreenBase& screen) {
 ScreenFlow::ScreenFlow() : _screenFlowID(screenFlowIDGenerator._pNew()) {}
 
 void ScreenFlow::Reset() {
+  ++_requests;
+  _isPreparing = false;
   _pOnEnd.Clear();
   _currentScreen = nullptr;
   _screenHistory.clear();
@@ -60,6 +62,36 @@ void ScreenFlow::End(ScreenCallback onComplete) {
 void ScreenFlow::DoScreenTransition(bool doClearHistory, bool doAddCurrScreenToHistory,
                                     Ref<ScreenBase> nextScreen, EOrder order,
                                     ScreenCallback onComplete) {
+  ++_requests;
+  _isPreparing = false;
+  if (nextScreen && !nextScreen->PreparePictures()) {
+    TransitionOncePrepared(doClearHistory, doAddCurrScreenToHistory, nextScreen, order,
+                           std::move(onComplete));
+    return;
+  }
+  BeginTransition(doClearHistory, doAddCurrScreenToHistory, nextScreen, order,
+                  std::move(onComplete));
+}
+
+Task<> ScreenFlow::TransitionOncePrepared(bool doClearHistory, bool doAddCurrScreenToHistory,
+                                          Ref<ScreenBase> nextScreen, EOrder order,
+                                          ScreenCallback onComplete) {
+  const int request = _requests;
+  _isPreparing = true;
+  nextScreen->_isAwaitingPictures = true;
+  co_await WaitUntil(
+      [&] { return _requests != request || !nextScreen || nextScreen->PreparePictures(); });
+  if (nextScreen) nextScreen->_isAwaitingPictures = false;
+  if (_requests != request) co_return;
+  _isPreparing = false;
+  if (!nextScreen) co_return;
+  BeginTransition(doClearHistory, doAddCurrScreenToHistory, nextScreen, order,
+                  std::move(onComplete));
+}
+
+void ScreenFlow::BeginTransition(bool doClearHistory, bool doAddCurrScreenToHistory,
+                                 Ref<ScreenBase> nextScreen, EOrder order,
+                                 ScreenCallback onComplete) {
   if (doClearHistory) _screenHistory.clear();
   ScreenCallback complete = [this, nextScreen, onComplete = std::move(onComplete)] {
     _currentScreen = nextScreen;
@@ -89,7 +121,7 @@ Ref<ScreenBase> ScreenFlow::_pCurrentScreen() const {
 }
 
 bool ScreenFlow::_pIsTransitioning() const {
-  return _screenTransition._pCurrentStage() != EStage::NULL_;
+  return _isPreparing || _screenTransition._pCurrentStage() != EStage::NULL_;
 }
 
 std::vector<Ref<ScreenBase>> ScreenFlow::Showing() {

@@ -7,7 +7,8 @@ namespace sandfin {
 struct GuiStyle;
 
 /// One stack of screens: the current one and its history. A request during a change retargets or
-/// cancels that change, whose own callback is then dropped.
+/// cancels that change, whose own callback is then dropped. A change begins once the pictures of
+/// the screen that it shows are drawn, and until then the screen before it stays.
 class ScreenFlow : public Object {
  public:
   ScreenFlow();
@@ -44,12 +45,20 @@ class ScreenFlow : public Object {
   void DoScreenTransition(bool doClearHistory, bool doAddCurrScreenToHistory,
                           Ref<ScreenBase> nextScreen, ScreenTransition::EOrder order,
                           ScreenCallback onComplete);
+  Task<> TransitionOncePrepared(bool doClearHistory, bool doAddCurrScreenToHistory,
+                                Ref<ScreenBase> nextScreen, ScreenTransition::EOrder order,
+                                ScreenCallback onComplete);
+  void BeginTransition(bool doClearHistory, bool doAddCurrScreenToHistory,
+                       Ref<ScreenBase> nextScreen, ScreenTransition::EOrder order,
+                       ScreenCallback onComplete);
 
   int _screenFlowID;
   Ref<ScreenBase> _currentScreen;  ///< None throughout a change.
   std::vector<Ref<ScreenBase>> _screenHistory;
   std::vector<Ref<ScreenBase>> _shown;
   ScreenTransition _screenTransition;
+  int _requests = 0;  ///< Of changes, so that a change still waiting for pictures knows it is late.
+  bool _isPreparing = false;
 };
 
 }  // namespace sandfin

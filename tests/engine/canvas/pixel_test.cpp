@@ -128,7 +128,7 @@ TEST_F(CanvasPixelTest, ALargePictureLeavesTheDriverAfterAWhileUnseenAndComesBac
   EXPECT_EQ(texture->MemorySize(), shown);
 }
 
-TEST_F(CanvasPixelTest, ALargePictureDrawnAgainStripByStripIntoTheDriverIsTheSameAsInMemory) {
+TEST_F(CanvasPixelTest, ALargePictureThatComesBackIntoTheDriverIsTheSameAsInMemory) {
   Seconds(10);
   // A colour for every row, and a shape in the top strip, so that a strip out of place shows.
   WriteContent("pictures/rows.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="600"
@@ -144,7 +144,7 @@ TEST_F(CanvasPixelTest, ALargePictureDrawnAgainStripByStripIntoTheDriverIsTheSam
   Seconds(6);
   ASSERT_LT(texture->MemorySize(), 10'000) << "it has left the driver";
 
-  // Its second draw has no pixels in memory to send.
+  // Its second draw reads back what its first kept.
   picture->SetActive(true);
   Frames();
   const Bitmap shot = Graphics::ReadPixels();
@@ -184,7 +184,7 @@ TEST_F(CanvasPixelTest, AWhitePictureKeepsItsAlphaAloneAndIsTintedAsBeforeWherev
   EXPECT_EQ(std::get<2>(first), (Color32{0, 0, 0}));
   EXPECT_LT(texture->MemorySize(), 1000 * 400 + 10'000);
 
-  // Drawn again, a strip at a time straight into the driver.
+  // Read back from what its first draw kept.
   picture->SetActive(false);
   Seconds(6);
   ASSERT_LT(texture->MemorySize(), 10'000);

@@ -1,0 +1,195 @@
+#include "engine/render/svg_drawing.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/picture_cache.h"
+#include "engine/scene/content.h"
+
+namespace sandfin {
+
+/// The thread that draws the pictures, in the order asked, while the main thread goes on.
+class SvgWorker {
+ public:
+  static SvgWorker& Get() {
+    // Never destroyed: textures held by other statics may ask for it as the program ends.
+    static auto* const worker = new SvgWorker();
+    return *worker;
+  }
+
+  void Queue(std::shared_ptr<SvgDrawing> drawing) {
+    Add([&] { _queue.push_back(std::move(drawing)); });
+  }
+
+  /// Writes the entry of a picture that was drawn elsewhere, once no drawing waits.
+  void Store(std::string key, std::string entry) {
+    Add([&] { _stores.emplace_back(std::move(key), std::move(entry)); });
+  }
+
+  /// Takes the drawing back from the queue, if the worker has not begun it.
+  bool Withdraw(const SvgDrawing& drawing) {
+    const std::scoped_lock guard(_lock);
+    return std::erase_if(_queue, [&](const auto& queued) { return queued.get() == &drawing; }) > 0;
+  }
+
+  void Stop() {
+    {
+      const std::scoped_lock guard(_lock);
+      _isStopping = true;
+    }
+    _queued.notify_one();
+    if (_thread.joinable()) _thread.join();
+    const std::scoped_lock guard(_lock);
+    // What is still waited for is drawn where it is waited for, or by the next worker.
+    std::erase_if(_queue, [](const auto& queued) { return queued.use_count() == 1; });
+    _isStopping = false;
+  }
+
+ private:
+  /// Adds work while it holds the lock, and wakes the thread, which it starts if there is none.
+  void Add(const std::function<void()>& add) {
+    {
+      const std::scoped_lock guard(_lock);
+      add();
+      if (!_thread.joinable()) _thread = std::thread(&SvgWorker::Work, this);
+    }
+    _queued.notify_one();
+  }
+
+  void Work() {
+    while (true) {
+      std::unique_lock guard(_lock);
+      _queued.wait(guard, [this] { return _isStopping || !_queue.empty() || !_stores.empty(); });
+      // What was drawn is kept before it stops.
+      if (_isStopping && _stores.empty()) return;
+      if (_isStopping || _queue.empty()) {
+        const std::pair<std::string, std::string> store = std::move(_stores.front());
+        _stores.pop_front();
+        guard.unlock();
+        Guarded([&] { PictureCache::Store(store.first, store.second); });
+      } else {
+        const std::shared_ptr<SvgDrawing> drawing = std::move(_queue.front());
+        _queue.pop_front();
+        guard.unlock();
+        Draw(drawing);
+      }
+      // What the reader parsed, and the packed entry, stay in this thread's heap otherwise.
+      ReturnFreeMemory();
+    }
+  }
+
+  static void Draw(const std::shared_ptr<SvgDrawing>& drawing) {
+    // One that nothing waits for any more is not worth drawing.
+    std::string entry;
+    if (drawing.use_count() > 1) {
+      Guarded([&] {
+        if (drawing->Make()) entry = PictureCache::EntryOf(drawing->_pixels);
+      });
+    }
+    const std::string key = drawing->_key;
+    drawing->Finish();
+    // Written once the picture is handed over, as a write waits for the disk.
+    Guarded([&] { PictureCache::Store(key, entry); });
+  }
+
+  std::mutex _lock;  ///< Guards the queue and the request to stop.
+  std::condition_variable _queued;
+  std::deque<std::shared_ptr<SvgDrawing>> _queue;
+  std::deque<std::pair<std::string, std::string>> _stores;  ///< Keys and entries.
+  bool _isStopping = false;
+  std::thread _thread;
+};
+
+std::shared_ptr<SvgDrawing> SvgDrawing::Start(std::string path, Vec2Int size, int pixelBytes) {
+  auto drawing = std::make_shared<SvgDrawing>(std::move(path), size, pixelBytes);
+  try {
+    drawing->_text = Content::ReadFile(drawing->_path);
+  } catch (const DataError& error) {
+    drawing->_error = error.what();
+    drawing->Finish();
+    return drawing;
+  }
+  if (drawsInPlace) {
+    drawing->DrawHere();
+  } else {
+    SvgWorker::Get().Queue(drawing);
+  }
+  return drawing;
+}
+
+void SvgDrawing::Shutdown() { SvgWorker::Get().Stop(); }
+
+std::vector<std::byte> SvgDrawing::TakePixels() {
+  Wait();
+  return std::move(_pixels);
+}
+
+void SvgDrawing::Wait() {
+  if (IsDone()) return;
+  // One that the worker has not begun is quicker drawn here than behind the others.
+  if (SvgWorker::Get().Withdraw(*this)) return DrawHere();
+  _isDone.wait(false, std::memory_order_acquire);
+}
+
+void SvgDrawing::DrawHere() {
+  // Packed here, as a fifth of the pixels' memory, while the worker may be busy for a while.
+  if (Make()) SvgWorker::Get().Store(_key, PictureCache::EntryOf(_pixels));
+  Finish();
+}
+
+bool SvgDrawing::Make() {
+  const std::size_t byteCount = std::size_t(_size.x) * _size.y * _pixelBytes;
+  _key = PictureCache::KeyOf(_text, _size, _pixelBytes);
+  std::optional<std::vector<std::byte>> kept = PictureCache::Load(_key, byteCount);
+  if (kept) {
+    _pixels = std::move(*kept);
+  } else {
+    try {
+      DrawPixels();
+    } catch (const DataError& error) {
+      _error = error.what();
+      _pixels = std::vector<std::byte>();
+      return false;
+    }
+  }
+  _isSolid = sandfin::IsSolid(_pixels, _size, _pixelBytes);
+  _text = std::string();
+  return !kept;
+}
+
+void SvgDrawing::DrawPixels() {
+  const std::size_t count = std::size_t(_size.x) * _size.y;
+  if (_pixelBytes == sizeof(Color32)) {
+    _pixels.resize(count * sizeof(Color32));
+    return Bitmap::DrawSvg(_text, _size, {reinterpret_cast<Color32*>(_pixels.data()), count});
+  }
+  std::vector<Color32> colors(count);
+  Bitmap::DrawSvg(_text, _size, colors);
+  _pixels.resize(count);
+  std::ranges::transform(colors, _pixels.begin(), [](Color32 pixel) { return std::byte{pixel.a}; });
+}
+
+void SvgDrawing::Finish() {
+  _isDone.store(true, std::memory_order_release);
+  _isDone.notify_all();
+}
+
+bool IsSolid(std::span<const std::byte> pixels, Vec2Int size, int pixelBytes) {
+  if (pixels.empty() || size.x < 3 || size.y < 3) return false;
+  for (int y = 1; y < size.y - 1; ++y) {
+    for (int x = 1; x < size.x - 1; ++x) {
+      const std::size_t alpha = (std::size_t(y) * size.x + x) * pixelBytes + pixelBytes - 1;
+      if (pixels[alpha] < std::byte{250}) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace sandfin
