@@ -21,6 +21,8 @@ Task<> PlayerProfile::Initialize() {
   _playerProgress = PlayerProgress{.Version = VERSION};
   const bool wasStored = co_await SaveableExtensions::Load(this, 0) && _playerProgress;
   if (!_playerProgress || _playerProgress->Version != VERSION) {
+    // Another version's progress starts afresh, but a copy of it is kept.
+    if (wasStored) TervaneSaveData::KeepAsRead(0);
     _playerProgress = PlayerProgress{.Version = VERSION};
   }
   if (!wasStored) AddMolluscs(GameData::Current()._startMolluscs);
