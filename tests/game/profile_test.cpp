@@ -146,6 +146,28 @@ INSTANTIATE_TEST_SUITE_P(
         Unusable{"OtherVersion", Progress("5", "7"), 0, 0, ""}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(ProfileTest, ValuesOutOfRangeReadAsTheNearestValidOnes) {
+  Store(R"({"Version": 6, "Molluscs": -5, "CurrentSkin": 12345, "CurrentTrail": -1,
+            "PindrelBestScore": -5, "NumLevelsSinceUsingQA": 2147483647,
+            "RegionProgressList": [{"Region": 0, "LevelProgress": [
+                {"Level": 0, "NumStars": 99}, {"Level": 1, "NumStars": -3}, {"Level": 999},
+                {"Level": 1000}, {"Level": -1}, {"Level": 1}]}]})");
+  StartQuietly();
+  EXPECT_EQ(Profile::GetMolluscsAmount(), 0);
+  EXPECT_EQ(Profile::GetCurrentSkin(), eSkin::DEFAULT);
+  EXPECT_EQ(Profile::GetCurrentTrail(), eTrail::NONE);
+  EXPECT_EQ(Profile::GetPindrelBestScore(), 0);
+  EXPECT_EQ(Profile::GetNumStarsForLevel(REGION_1, 0), 3);
+  EXPECT_EQ(Profile::GetNumStarsForLevel(REGION_1, 1), 0);
+  EXPECT_EQ(Profile::GetNumCompletedLevels(REGION_1).completed, 2);
+  EXPECT_FALSE(Profile::IsRegionUnlocked(REGION_2) || Profile::IsPindrelModeUnlocked());
+
+  Profile::AddMolluscs(10);
+  Profile::OnLevelComplete(REGION_1, 2, 1);
+  EXPECT_EQ(Profile::GetMolluscsAmount(), 10);
+  EXPECT_EQ(Profile::_pProgress().NumLevelsSinceUsingQA, 2147483647);
+}
+
 TEST_F(ProfileTest, AnUpgradeBeyondItsLastLevelKeepsThatValueAndTheBalanceNeverWraps) {
   Store(R"({"Version": 6, "Molluscs": 2147483630,
             "UpgradeProgress": [{"UpgradeType": 2, "Level": 9}]})");
