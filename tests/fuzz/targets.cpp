@@ -23,10 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Require(bool holds, const char* promise) {
-  if (!holds) throw std::logic_error(promise);
-}
-
 /// Without a sync, which would take most of the time.
 void Plant(const fs::path& name, const std::string& bytes) {
   std::ofstream(Application::DataFolder() / name, std::ios::binary) << bytes;
@@ -148,10 +144,11 @@ void FuzzContentFile(const std::string& bytes) {
 
 const std::map<std::string, FuzzTarget>& FuzzTargets() {
   static const std::map<std::string, FuzzTarget> targets = {
-      {"binary_record", FuzzBinaryRecord}, {"cache_headers", FuzzCacheHeaders},
-      {"content_file", FuzzContentFile},   {"deep_link", FuzzDeepLink},
-      {"preferences", FuzzPreferences},    {"rich_text", FuzzRichText},
-      {"fog_chunks", FuzzFogChunks},       {"save_document", FuzzSaveDocument},
+      {"binary_record", FuzzBinaryRecord},   {"cache_headers", FuzzCacheHeaders},
+      {"content_file", FuzzContentFile},     {"deep_link", FuzzDeepLink},
+      {"preferences", FuzzPreferences},      {"rich_text", FuzzRichText},
+      {"fog_chunks", FuzzFogChunks},         {"save_document", FuzzSaveDocument},
+      {"saved_progress", FuzzSavedProgress},
   };
   return targets;
 }

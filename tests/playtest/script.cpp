@@ -90,14 +90,19 @@ void Script::Step(bool draw) {
 
 void Script::OnLogged(const LogEntry& entry) {
   _unread.push_back(entry.message);
-  const bool isExpected = std::ranges::any_of(_expected, [&](const std::string& text) {
-    return entry.message.find(text) != std::string::npos;
-  });
-  if (entry.IsFailure() && !isExpected && _failure.empty()) _failure = entry.message;
+  if (entry.IsFailure()) _failures.push_back(entry.message);
 }
 
 void Script::CheckLog() {
-  if (!_failure.empty()) throw PlayError("unexpected in the log: " + std::exchange(_failure, {}));
+  std::erase_if(_failures, [&](const std::string& failure) {
+    return std::ranges::any_of(_expected, [&](const std::string& text) {
+      return failure.find(text) != std::string::npos;
+    });
+  });
+  if (_failures.empty()) return;
+  const std::string first = _failures.front();
+  _failures.clear();
+  throw PlayError("unexpected in the log: " + first);
 }
 
 void Script::UntilLog(const std::string& text) {

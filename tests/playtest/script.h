@@ -23,7 +23,8 @@ class Script : public Object {
   /// Throws `PlayError`, naming the line.
   void Play(const std::filesystem::path& file);
 
-  /// Throws `PlayError` when the log has had an error or an exception that no line expected.
+  /// Throws `PlayError` when the log has had an error or an exception that no line expected, not
+  /// even the line played since.
   void CheckLog();
 
  private:
@@ -41,7 +42,7 @@ class Script : public Object {
   FrameRecord _frames;
   std::deque<std::string> _unread;  ///< The log since what `until-log` last found.
   std::vector<std::string> _expected;
-  std::string _failure;
+  std::vector<std::string> _failures;  ///< Since the last check, which an `expect` may cover.
   bool _hasLoaded = false;
 };
 
