@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/display.h"
@@ -37,6 +38,23 @@ fs::path ParseFolder(const std::string& text, bool mustExist) {
     throw UsageError(Format("\"{}\" is no folder", text));
   }
   return fs::absolute(text);
+}
+
+/// Two copies on one folder would write their saves and logs over each other's. A folder that
+/// cannot be locked, such as a read-only one, is only warned of, as a save there would be.
+bool HoldDataFolder() {
+  const fs::path lock = Application::DataFolder() / "in_use.lock";
+  try {
+    if (Files::LockForThisProcess(lock)) return true;
+    Log::Error(
+        "Another copy of Sandfin is using {}: close it first, or give this one another "
+        "--data-dir.",
+        Application::DataFolder());
+    return false;
+  } catch (const FileError& error) {
+    Log::Warning("{}. Nothing stops a second copy from using the same folder.", error.what());
+    return true;
+  }
 }
 
 }  // namespace
@@ -107,14 +125,16 @@ std::vector<Option> LaunchSettings::Options() {
   };
 }
 
-void LaunchSettings::Apply() const {
+bool LaunchSettings::Apply() const {
   Application::Current().dataFolder = dataFolder.empty() ? DefaultDataFolder() : dataFolder;
   // A folder that cannot be made is reported by each save, and the game plays on.
   std::error_code ignored;
   fs::create_directories(Application::DataFolder(), ignored);
+  if (!HoldDataFolder()) return false;
   Content::Mount(content.empty() ? DefaultContent() : content);
   Content::Project();
   Display::SetSize(size);
+  return true;
 }
 
 std::string LaunchSettings::FirstScene() const {

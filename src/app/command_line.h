@@ -40,8 +40,10 @@ std::string DescribeOptions(std::span<const Option> options);
 struct LaunchSettings {
   std::vector<Option> Options();
 
-  /// Makes the data folder the app's and mounts the pack. Throws `DataError` without a pack.
-  void Apply() const;
+  /// Makes the data folder the app's and mounts the pack. Throws `DataError` without a pack. False,
+  /// having logged why, when another copy of the game has the data folder, which it keeps until it
+  /// ends.
+  [[nodiscard]] bool Apply() const;
 
   /// The scene that was asked for, else the pack's. Throws `UsageError` when there is none such.
   std::string FirstScene() const;

@@ -37,7 +37,7 @@ void RunUntilQuit() {
 }
 
 int Play(const LaunchSettings& launch, bool isFullscreen) {
-  launch.Apply();
+  if (!launch.Apply()) return 1;
   const std::string firstScene = launch.FirstScene();
   Window::Open({.title = "Sandfin", .size = launch.size, .isFullscreen = isFullscreen});
   AudioDevice::Open();

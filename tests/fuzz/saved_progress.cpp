@@ -150,9 +150,11 @@ Json Slot(Json progress) {
   Log::SetConsole(Log::Console::Silent);
   int status = 0;
   try {
+    const std::filesystem::path file = SourceTree() / "tests/fuzz/saved_progress.play";
     Script script({.drawsEveryFrame = false});
+    script.ExpectFromStart(file);
     const Task<bool> load = Scenes::Load(Content::Project().startScene);
-    script.Play(SourceTree() / "tests/fuzz/saved_progress.play");
+    script.Play(file);
     Application::Quit();
     script.CheckLog();
   } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/content.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/world.h"
@@ -129,6 +130,13 @@ void FuzzRichText(const std::string& bytes) {
   }
 }
 
+/// Reads the bytes as a PNG, and as an SVG at its own size and at a small one.
+void FuzzPicture(const std::string& bytes) {
+  Accepts([&] { Bitmap::FromPng(bytes); });
+  for (const Vec2Int& size : {Vec2Int(0), Vec2Int(24)})
+    Accepts([&] { Bitmap::FromSvg(bytes, size); });
+}
+
 /// Reads the bytes as a scene, a template and an asset, or as a model when they begin like one.
 void FuzzContentFile(const std::string& bytes) {
   const std::string path = bytes.starts_with("glTF") ? "file.glb" : "file.json";
@@ -144,11 +152,11 @@ void FuzzContentFile(const std::string& bytes) {
 
 const std::map<std::string, FuzzTarget>& FuzzTargets() {
   static const std::map<std::string, FuzzTarget> targets = {
-      {"binary_record", FuzzBinaryRecord},   {"cache_headers", FuzzCacheHeaders},
-      {"content_file", FuzzContentFile},     {"deep_link", FuzzDeepLink},
-      {"preferences", FuzzPreferences},      {"rich_text", FuzzRichText},
-      {"fog_chunks", FuzzFogChunks},         {"save_document", FuzzSaveDocument},
-      {"saved_progress", FuzzSavedProgress},
+      {"binary_record", FuzzBinaryRecord}, {"cache_headers", FuzzCacheHeaders},
+      {"content_file", FuzzContentFile},   {"deep_link", FuzzDeepLink},
+      {"preferences", FuzzPreferences},    {"rich_text", FuzzRichText},
+      {"fog_chunks", FuzzFogChunks},       {"picture", FuzzPicture},
+      {"save_document", FuzzSaveDocument}, {"saved_progress", FuzzSavedProgress},
   };
   return targets;
 }

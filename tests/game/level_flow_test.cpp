@@ -41,6 +41,12 @@ class LevelFlowTest : public BayTest {
     EXPECT_TRUE(GameManager::IsPlaying());
   }
 
+  /// Shows a net's lane across the bay, as it does around the shark when the shark is at this z.
+  void ShowLaneAt(float z) {
+    Shark().TelePort({0, 0, z});
+    Game().SwitchNetState(eNetState::DANGER_ZONE);
+  }
+
   void Quit() {
     Game().SwitchState(QUIT);
     player.UntilScreen("ScreenRegion");
@@ -139,6 +145,24 @@ TEST_F(LevelFlowTest, TheNetComesTenSecondsAfterTheFirstInputAndTheQuizBringsThe
   ExpectToSwimOn();
   EXPECT_TRUE(GameManager::AllPrey().at(0)->_pIsCaughtInNet());
   EXPECT_FALSE(FindObject("Fish"));
+}
+
+TEST_F(LevelFlowTest, TheAutopilotLungesAtAFishBesideANetsLane) {
+  PlayLevel(StillFish(0, 20));
+  ShowLaneAt(0);
+  Shark().TelePort({0, 0, 14});
+  Autopilot(player).Play(2);
+  EXPECT_EQ(Game()._pNumFishCollected(), 1);
+}
+
+TEST_F(LevelFlowTest, TheAutopilotDodgesANetOutOfAFishsSight) {
+  // The shorter way out of the lane leads into the sight of a fish that looks this way.
+  PlayLevel(StillFish(0, 8, 180));
+  ShowLaneAt(-2.5F);
+  Shark().TelePort({0, 0, 0});
+  Autopilot(player).Play(3);
+  EXPECT_LT(Place().z, -4.5F);
+  EXPECT_FALSE(GameManager::AllPrey().at(0)->_pIsEscaping);
 }
 
 TEST_F(LevelFlowTest, AHookThatIsNotShakenOffLosesTheLevelAndAReviveCutsItLoose) {

@@ -44,14 +44,31 @@ bool IsIn(std::optional<Vec2> lane, Vec2 place) {
   return lane && place.y > lane->x && place.y < lane->y;
 }
 
+/// The eye of a fish that may still flee, if it has one.
+Ref<Fov> EyeOf(const Ref<Prey>& prey) {
+  return prey && prey->IsHuntable() ? prey->GetComponentInChildren<Fov>() : nullptr;
+}
+
 /// Whether a fish could see the shark soon, so that it had better lie still.
 bool IsWatched() {
   return std::ranges::any_of(GameManager::AllPrey(), [](const Ref<Prey>& prey) {
-    const Ref<Fov> eye = prey && prey->IsHuntable() ? prey->GetComponentInChildren<Fov>() : nullptr;
+    const Ref<Fov> eye = EyeOf(prey);
     if (!eye) return false;
     const Vec2 away = Shark() - PlaceOf(*eye);
     return glm::length(away) < 9 && Angle(eye->GetTransform().Forward(), {away.x, 0, away.y}) < 85;
   });
+}
+
+/// Ways go round what the fish see, so that dodging a net scares none of them.
+void AvoidSight(SeaChart& chart) {
+  constexpr float kGlance = 3.5F;
+  constexpr float kSightRadius = 6.5F;
+  for (const Ref<Prey>& prey : GameManager::AllPrey()) {
+    const Ref<Fov> eye = EyeOf(prey);
+    if (!eye) continue;
+    const Vec3 ahead = eye->GetTransform().Forward();
+    chart.Avoid(PlaceOf(*eye) + Normalized(Vec2(ahead.x, ahead.z)) * kGlance, kSightRadius);
+  }
 }
 
 SeaChart::Test Inside(const Component& thing, Vec2 halfSize) {
@@ -146,7 +163,9 @@ bool Autopilot::AnswerScreens() {
 bool Autopilot::PressButtons() {
   const std::optional<Vec2> lane = ThreatenedLane(1.5F);
   const Ref<Prey> prey = GameManager::GetClosestPreyInAttackRange();
-  if (prey && !lane && ChartFor(nullptr).IsClear(PlaceOf(*prey), PlaceOf(*prey) + Vec2(0, 0.6F))) {
+  // The lunge holds the shark for a moment, so it may neither start nor end in a net's way.
+  const bool isSafeLunge = prey && !IsIn(lane, Shark()) && !IsIn(lane, PlaceOf(*prey));
+  if (isSafeLunge && ChartFor(nullptr).IsClear(PlaceOf(*prey), PlaceOf(*prey) + Vec2(0, 0.6F))) {
     return _controls.TryTap("OnBtnAttackPointerDown");
   }
   if (!_errand || !_errand->target || lane || !GameManager::_pInstance()->CanUseSpeedBoost())
@@ -162,8 +181,10 @@ void Autopilot::Plan() {
   _nextPlanTime = Time::Now(Clock::Real) + kSecondsBetweenPlans;
   if (IsIn(ThreatenedLane(0.8F), Shark())) {
     const std::optional<Vec2> lane = ThreatenedLane(2);
-    _nextPoint = ChartFor(nullptr).NextPoint(Shark(), Shark() + Vec2(0, 0.01F),
-                                             [&](Vec2 place) { return !IsIn(lane, place); });
+    SeaChart chart = ChartFor(nullptr);
+    AvoidSight(chart);
+    _nextPoint = chart.NextPoint(Shark(), Shark() + Vec2(0, 0.01F),
+                                 [&](Vec2 place) { return !IsIn(lane, place); });
     return;
   }
   // What is out of reach, such as a letter behind a wall, gives way to the next errand.

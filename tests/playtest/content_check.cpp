@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/json.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/content.h"
 #include "engine/scene/frame_loop.h"
@@ -61,12 +62,19 @@ Names ReadNames(const std::vector<std::string>& jsonPaths) {
   return names;
 }
 
+/// The game draws a material only once its shader has compiled with the material's keywords.
+void Compile(const Asset& asset) {
+  if (!TypeOf<Material>().IsInstance(asset)) return;
+  const auto& material = static_cast<const Material&>(asset);
+  if (material.shader) material.shader->IsSupported(material.keywords);
+}
+
 void LoadJson(const std::string& path) {
   const Json json = Content::ReadJson(path);
   if (path.starts_with("scenes/"))
     return World::Discard(*Content::BuildTree(path, /*isScene=*/true));
   if (json.is_object() && json.contains("type")) {
-    Content::RequireAsset(path, TypeOf<Asset>());
+    Compile(*Content::RequireAsset(path, TypeOf<Asset>()));
   } else if (path.starts_with("templates/")) {
     Content::RequireTemplate(path);
   } else if (path.starts_with("resources/") &&
@@ -83,6 +91,32 @@ void Load(const std::string& path) {
     Content::RequireAsset(path, TypeOf<Texture>());
 }
 
+/// Compiles, as the game does, each shader that no other includes: code may ask for any of them by
+/// name. One that is only included is compiled within those that include it.
+void CompileShaders(const std::vector<std::string>& paths) {
+  std::vector<std::shared_ptr<Shader>> shaders;
+  std::set<std::string> included;
+  for (const std::string& path : paths) {
+    if (!path.ends_with(".glsl")) continue;
+    const std::shared_ptr<Shader> shader = Content::Load<Shader>(path);
+    // One that could not be read has said so, and has no files.
+    if (!shader || shader->Files().empty()) continue;
+    shaders.push_back(shader);
+    included.insert(std::next(shader->Files().begin()), shader->Files().end());
+  }
+  for (const std::shared_ptr<Shader>& shader : shaders) {
+    if (!included.contains(shader->Files().front())) shader->IsSupported();
+  }
+}
+
+/// The game stops at once when the scene it starts with is not there.
+void CheckStartScene() {
+  const std::string& scene = Content::Project().startScene;
+  if (!Scenes::Exists(scene)) {
+    Log::Error("project.json: startScene: there is no scene {}", WriteJson(scene));
+  }
+}
+
 }  // namespace
 
 bool CheckContent() {
@@ -91,7 +125,9 @@ bool CheckContent() {
       Log::OnLogged().Subscribe([&](const LogEntry& entry) { problems += entry.IsFailure(); });
 
   std::vector<std::string> paths = Content::List();
+  Guarded(CheckStartScene);
   for (const std::string& path : paths) Guarded([&] { Load(path); });
+  Guarded([&] { CompileShaders(paths); });
   const std::size_t files = paths.size();
 
   std::erase_if(paths, [](const std::string& path) { return !path.ends_with(".json"); });

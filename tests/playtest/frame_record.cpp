@@ -16,6 +16,15 @@ double Percentile(std::vector<double> values, double share) {
   return Rounded(values[std::lround(share * static_cast<double>(values.size() - 1))]);
 }
 
+double Longest(const std::vector<double>& values) {
+  return values.empty() ? 0 : Rounded(std::ranges::max(values));
+}
+
+/// The frames that a player sees as a stall.
+long CountOver(const std::vector<double>& values, double milliseconds) {
+  return std::ranges::count_if(values, [&](double value) { return value > milliseconds; });
+}
+
 }  // namespace
 
 void FrameRecord::Add(double frameMilliseconds, bool wasDrawn, bool hasLoaded) {
@@ -34,6 +43,8 @@ std::string FrameRecord::TakeReport() {
   const Json report{{"logic_p99_ms", Percentile(_logic, 0.99)},
                     {"frame_p50_ms", Percentile(_whole, 0.5)},
                     {"frame_p99_ms", Percentile(_whole, 0.99)},
+                    {"frame_max_ms", Longest(_whole)},
+                    {"frames_over_50ms", CountOver(_whole, 50)},
                     {"draws", _draws},
                     {"triangles", _triangles},
                     {"load_ms", Rounded(_load)},

@@ -21,6 +21,7 @@ void Play(const LaunchSettings& launch, const Script::Settings& settings, const 
   Random() = RandomSequence(settings.seed);
   DateTime::SimulateFrom(DateTime::UtcNow());
   Script script(settings);
+  script.ExpectFromStart(file);
   {
     const ScopeExit shutDown(FrameLoop::Shutdown);
     FrameLoop::Start(launch.FirstScene());
@@ -57,7 +58,7 @@ int Main(std::span<char* const> arguments) {
   const std::filesystem::path scratch = MakeTemporaryFolder();
   const ScopeExit remover([&] { std::filesystem::remove_all(scratch); });
   if (launch.dataFolder.empty()) launch.dataFolder = scratch;
-  launch.Apply();
+  if (!launch.Apply()) return 1;
   Window::Open({.size = launch.size, .isOffscreen = true});
   RegisterApp();
   if (checksContent) return CheckContent() ? 0 : 1;

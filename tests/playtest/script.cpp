@@ -43,6 +43,16 @@ void Script::Play(const std::filesystem::path& file) {
   }
 }
 
+void Script::ExpectFromStart(const std::filesystem::path& file) {
+  for (const std::string& line : Split(Files::Read(file), "\n")) {
+    Words words = Split(Trim(line), " ");
+    std::erase(words, "");
+    if (words.empty() || words[0].starts_with('#')) continue;
+    if (words[0] != "expect") return;
+    _expected.push_back(Join(std::span(words).subspan(1), " "));
+  }
+}
+
 void Script::PlayLine(const Words& words, const std::filesystem::path& file) {
   const std::string rest = Join(std::span(words).subspan(1), " ");
   const auto number = [&](std::size_t index) {
@@ -90,19 +100,14 @@ void Script::Step(bool draw) {
 
 void Script::OnLogged(const LogEntry& entry) {
   _unread.push_back(entry.message);
-  if (entry.IsFailure()) _failures.push_back(entry.message);
+  const bool isExpected = std::ranges::any_of(_expected, [&](const std::string& text) {
+    return entry.message.find(text) != std::string::npos;
+  });
+  if (entry.IsFailure() && !isExpected && _failure.empty()) _failure = entry.message;
 }
 
 void Script::CheckLog() {
-  std::erase_if(_failures, [&](const std::string& failure) {
-    return std::ranges::any_of(_expected, [&](const std::string& text) {
-      return failure.find(text) != std::string::npos;
-    });
-  });
-  if (_failures.empty()) return;
-  const std::string first = _failures.front();
-  _failures.clear();
-  throw PlayError("unexpected in the log: " + first);
+  if (!_failure.empty()) throw PlayError("unexpected in the log: " + std::exchange(_failure, {}));
 }
 
 void Script::UntilLog(const std::string& text) {

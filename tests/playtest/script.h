@@ -23,8 +23,11 @@ class Script : public Object {
   /// Throws `PlayError`, naming the line.
   void Play(const std::filesystem::path& file);
 
-  /// Throws `PlayError` when the log has had an error or an exception that no line expected, not
-  /// even the line played since.
+  /// Takes the `expect` lines at the head of the file before the app starts, so that they also
+  /// cover what the first scene loads.
+  void ExpectFromStart(const std::filesystem::path& file);
+
+  /// Throws `PlayError` when the log has had an error or an exception that no line expected.
   void CheckLog();
 
  private:
@@ -42,7 +45,7 @@ class Script : public Object {
   FrameRecord _frames;
   std::deque<std::string> _unread;  ///< The log since what `until-log` last found.
   std::vector<std::string> _expected;
-  std::vector<std::string> _failures;  ///< Since the last check, which an `expect` may cover.
+  std::string _failure;
   bool _hasLoaded = false;
 };
 

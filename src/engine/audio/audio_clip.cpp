@@ -58,6 +58,18 @@ ALuint Upload(const std::vector<Sample>& samples, ALenum format, int frequency) 
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+  try {
+    return Read(path);
+  } catch (const DataError& error) {
+    Log::Error("[Audio] {}", error.what());
+    // A tenth of a second, so that what waits for a clip to end goes on as it would.
+    constexpr int kFrequency = 8000;
+    return Create(std::filesystem::path(path).stem(), std::vector<float>(kFrequency / 10), 1,
+                  kFrequency);
+  }
+}
+
+std::shared_ptr<AudioClip> AudioClip::Read(const std::string& path) {
   const auto clip = std::make_shared<AudioClip>();
   const std::optional<std::filesystem::path> file = Content::Locate(path);
   if (!file) throw DataError(path + ": there is no such file");

@@ -10,7 +10,8 @@ namespace sandfin {
 /// rest is decoded on another thread, so that even a long tune never holds up a frame.
 class AudioClip final : public Asset {
  public:
-  /// Throws `DataError`.
+  /// A file that is missing or cannot be read logs an error that names it, and gives a short
+  /// silence, so that the game plays on without that sound.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
 
   /// A clip of these interleaved samples.
@@ -34,6 +35,9 @@ class AudioClip final : public Asset {
 
  private:
   friend class Voice;
+
+  /// Throws `DataError`.
+  static std::shared_ptr<AudioClip> Read(const std::string& path);
 
   /// The device's copy of the sound; 0 while that is still being decoded.
   unsigned DeviceBuffer();

@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -88,6 +89,18 @@ fs::path AsideName(const fs::path& path) {
 std::optional<fs::path> SetAside(const fs::path& path) {
   const fs::path name = AsideName(path);
   return rename(path.c_str(), name.c_str()) == 0 ? std::optional(name) : std::nullopt;
+}
+
+bool LockForThisProcess(const fs::path& path) {
+  // Not passed on to programs that the process starts.
+  const int file = Checked(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666), "open", path);
+  // Held open until the process ends.
+  if (TEMP_FAILURE_RETRY(flock(file, LOCK_EX | LOCK_NB)) == 0) return true;
+  const bool isHeld = errno == EWOULDBLOCK;
+  const std::string reason = std::generic_category().message(errno);
+  close(file);
+  if (isHeld) return false;
+  throw FileError(Format("Could not lock {}: {}", path, reason));
 }
 
 }  // namespace sandfin::Files

@@ -36,5 +36,10 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path)
 /// The free name that `SetAside` would use.
 std::filesystem::path AsideName(const std::filesystem::path& path);
 
+/// Takes an advisory lock on the file, made when missing, for the rest of the process: the system
+/// lets go of it however the process ends. False while it is held, by another process or by an
+/// earlier call. Throws `FileError`.
+bool LockForThisProcess(const std::filesystem::path& path);
+
 }  // namespace Files
 }  // namespace sandfin

@@ -1,5 +1,9 @@
 #include "engine/platform/preferences.h"
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -54,11 +58,17 @@ void Set(const std::string& key, const Json& value) {
 bool Has(const std::string& key) { return Values().contains(key); }
 
 int GetInt(const std::string& key, int fallback) {
-  return Get(key, &Json::is_number_integer, fallback);
+  const auto value = Values().find(key);
+  if (value == values.end() || !value->is_number_integer()) return fallback;
+  const bool fits = value->is_number_unsigned() ? std::in_range<int>(value->get<std::uint64_t>())
+                                                : std::in_range<int>(value->get<std::int64_t>());
+  return fits ? value->get<int>() : fallback;
 }
 
 float GetFloat(const std::string& key, float fallback) {
-  return Get(key, &Json::is_number_float, fallback);
+  const double number = Get<double>(key, &Json::is_number_float, fallback);
+  return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number)
+                                                               : fallback;
 }
 
 std::string GetString(const std::string& key, const std::string& fallback) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-/// Small values by key, kept in "preferences.json" in the data folder. Reading a key that is absent
-/// or holds another type gives the fallback.
+/// Small values by key, kept in "preferences.json" in the data folder. Reading a key that is
+/// absent, holds another type or a number that the type cannot hold gives the fallback.
 namespace sandfin::Preferences {
 
 bool Has(const std::string& key);

@@ -178,9 +178,10 @@ void SetClipboard(const std::string& text) {
 }  // namespace sandfin::Window
 
 #if __has_feature(address_sanitizer)
-/// Mesa's software driver now and then keeps a picture of its own past the end of its context, and
-/// SDL never closes the desktop bus that a real window connects to.
+/// Mesa's software driver now and then keeps a picture of its own past the end of its context, SDL
+/// never closes the desktop bus that a real window connects to, and the sound file library does
+/// not free the stream's header when it gives up on an Ogg file that is cut short.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
+  return "leak:swrast_dri.so\nleak:libdbus-1.so\nleak:vorbis_info_init\n";
 }
 #endif

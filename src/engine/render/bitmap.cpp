@@ -2,10 +2,15 @@
 
 #include <SDL_image.h>
 #include <stb_image_write.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <future>
+#include <map>
 #include <set>
 
 #include "engine/core/reader.h"
@@ -25,10 +30,15 @@ constexpr int kMaxStrips = 3;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+void RequireBytes(std::string_view bytes) {
+  if (bytes.empty()) throw DataError("the file is empty");
+}
+
 /// The decoder's picture, in RGBA32 with row 0 at the top.
 Surface Decode(std::string_view bytes, const auto& decoder) {
+  RequireBytes(bytes);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!stream) throw DataError("the file is empty");
+  if (!stream) throw DataError(std::string("cannot be read: ") + SDL_GetError());
   Surface rgba(decoder(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
   // The SVG reader already gives these pixels, so only other formats are copied into them.
@@ -41,9 +51,132 @@ Surface Decode(std::string_view bytes, const auto& decoder) {
   return rgba;
 }
 
+/// Refuses a picture too large to be made.
+void RequireSane(double width, double height) {
+  if (width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide &&
+      width * height <= static_cast<double>(Bitmap::kMaxPixels)) {
+    return;
+  }
+  throw DataError(Format("is {}x{} pixels, more than a picture may have ({} on a side, {} in all)",
+                         width, height, Bitmap::kMaxSide, Bitmap::kMaxPixels));
+}
+
+/// Checks the size in a PNG's header, for which the decoder makes room before it reads a pixel.
+void RequireSanePng(std::string_view bytes) {
+  RequireBytes(bytes);
+  // The signature, then the header's length and name: the header must come first.
+  static constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  if (bytes.size() < kStart.size() + 8 || !bytes.starts_with(kStart)) {
+    throw DataError("is no PNG picture");
+  }
+  const auto word = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(at, 4))
+      value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+  };
+  RequireSane(word(kStart.size()), word(kStart.size() + 4));
+}
+
+/// A length as the SVG reader takes it, in pixels at 96 per inch. None for one that is missing, is
+/// no positive number, or is in a unit that depends on something else, as a percentage does.
+std::optional<double> LengthOf(std::optional<std::string_view> text) {
+  static constexpr std::pair<std::string_view, double> kUnits[] = {
+      {"px", 1}, {"pt", 96 / 72.}, {"pc", 16}, {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96}};
+  if (!text) return std::nullopt;
+  std::string number = Trim(*text);
+  double scale = 1;
+  for (const auto& [unit, pixels] : kUnits) {
+    if (!number.ends_with(unit)) continue;
+    number.resize(number.size() - unit.size());
+    scale = pixels;
+    break;
+  }
+  // As the reader, in a float, which takes a number too small for one as zero.
+  const std::optional<float> length = ParseNumber<float>(number);
+  return length && std::isfinite(*length) && *length > 0 ? std::optional(*length * scale)
+                                                         : std::nullopt;
+}
+
+/// The attributes of the elements named "svg" outside definitions, as the reader takes them: a tag
+/// runs from a "<" to the next ">", its name to the first space, and each value between the next
+/// two quotes of a kind. A later value wins.
+std::map<std::string_view, std::string_view> SvgRootAttributes(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\n\v\f\r";
+  // The reader reads up to the first zero byte.
+  text = text.substr(0, text.find('\0'));
+  std::map<std::string_view, std::string_view> root;
+  bool isInDefinitions = false;
+  for (std::size_t open = text.find('<'); open != text.npos; open = text.find('<', open)) {
+    const std::size_t close = text.find('>', open);
+    if (close == text.npos) break;
+    std::string_view tag = text.substr(open + 1, close - open - 1);
+    open = close;
+    tag.remove_prefix(std::min(tag.find_first_not_of(kSpace), tag.size()));
+    const bool isEnd = tag.starts_with('/');
+    tag.remove_prefix(isEnd);
+    const std::string_view name = tag.substr(0, tag.find_first_of(kSpace));
+    if (name == "defs") isInDefinitions = !isEnd && !tag.ends_with('/');
+    if (isEnd || isInDefinitions || name != "svg") continue;
+    for (std::size_t at = tag.find_first_not_of(kSpace, name.size());
+         at != tag.npos && tag[at] != '/'; at = tag.find_first_not_of(kSpace, at)) {
+      const std::size_t nameEnd = std::min(tag.find_first_of(" \t\n\v\f\r=", at), tag.size());
+      const std::size_t quote = tag.find_first_of("\"'", nameEnd);
+      if (quote == tag.npos) break;
+      const std::size_t valueEnd = std::min(tag.find(tag[quote], quote + 1), tag.size());
+      root.insert_or_assign(tag.substr(at, nameEnd - at),
+                            tag.substr(quote + 1, valueEnd - quote - 1));
+      at = std::min(valueEnd + 1, tag.size());
+    }
+  }
+  return root;
+}
+
+/// The size that the SVG's root states: its width and height, or else its view box's. The reader
+/// would fall back on the extent of the shapes, which cannot be known before they are parsed, and
+/// leaks what it parsed of a root whose size it cannot read.
+glm::dvec2 StatedSvgSize(std::string_view text) {
+  RequireBytes(text);
+  const std::map<std::string_view, std::string_view> root = SvgRootAttributes(text);
+  const auto attribute = [&](std::string_view name) -> std::optional<std::string_view> {
+    const auto found = root.find(name);
+    return found == root.end() ? std::nullopt : std::optional(found->second);
+  };
+  std::vector<std::string> box;
+  for (std::string& number : Split(attribute("viewBox").value_or(""), " ,%\t\n\v\f\r")) {
+    if (!number.empty()) box.push_back(std::move(number));
+  }
+  const auto side = [&](std::string_view name, std::size_t index) {
+    std::optional<double> length = LengthOf(attribute(name));
+    if (!length && box.size() == 4) length = LengthOf(box[index]);
+    if (!length)
+      throw DataError("states no size: its root needs a width and height, or a view box");
+    return std::ceil(*length);
+  };
+  return {side("width", 2), side("height", 3)};
+}
+
+/// The size to draw an SVG at: as large as fits into `size`, or else at the size that it states.
+Vec2Int SizeToDraw(std::string_view text, Vec2Int size) {
+  const glm::dvec2 stated = StatedSvgSize(text);
+  const glm::dvec2 drawn = size.x > 0 && size.y > 0 ? glm::dvec2(size) : stated;
+  RequireSane(drawn.x, drawn.y);
+  return drawn;
+}
+
+/// The reader draws a picture at the size that it works out for itself unless it is given one, so
+/// it is always given one, which no file can make too large.
 Surface ReadSvg(std::string_view text, Vec2Int size) {
-  return Decode(text,
-                [&](SDL_RWops* stream) { return IMG_LoadSizedSVG_RW(stream, size.x, size.y); });
+  Bitmap::RequireWholeSvg(text);
+  const Vec2Int drawn = SizeToDraw(text, size);
+  return Decode(text, [&](SDL_RWops* stream) {
+#if __has_feature(address_sanitizer)
+    // The reader leaks what it parsed of a root whose size it cannot read after all, which is
+    // its own fault and the little that a file can make it lose.
+    const __lsan::ScopedDisabler itsOwnLeak;
+#endif
+    return IMG_LoadSizedSVG_RW(stream, drawn.x, drawn.y);
+  });
 }
 
 /// Copies the decoder's picture over `size` pixels with row 0 at the bottom. Where the sizes
@@ -182,13 +315,44 @@ bool HasLooseAttribute(std::string_view tag) {
   return false;
 }
 
+/// Where the markup that opens at `start` ends, past its last character; npos when the text ends
+/// first. A quoted value, or the bracketed part of a declaration, may hold a '>'.
+std::size_t EndOfMarkup(std::string_view text, std::size_t start) {
+  constexpr std::pair<std::string_view, std::string_view> kDelimited[] = {
+      {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+  for (const auto& [opening, closing] : kDelimited) {
+    if (!text.substr(start).starts_with(opening)) continue;
+    const std::size_t end = text.find(closing, start + opening.size());
+    return end == text.npos ? end : end + closing.size();
+  }
+  char quote = 0;
+  bool isInBrackets = false;
+  for (std::size_t at = start + 1; at < text.size(); ++at) {
+    const char c = text[at];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '[' || c == ']') {
+      isInBrackets = c == '[';
+    } else if (c == '>' && !isInBrackets) {
+      return at + 1;
+    }
+  }
+  return text.npos;
+}
+
 }  // namespace
 
-Bitmap Bitmap::FromPng(std::string_view bytes) { return ToBitmap(*Decode(bytes, IMG_LoadPNG_RW)); }
+Bitmap Bitmap::FromPng(std::string_view bytes) {
+  RequireSanePng(bytes);
+  return ToBitmap(*Decode(bytes, IMG_LoadPNG_RW));
+}
 
 Bitmap Bitmap::FromSvg(std::string_view text, Vec2Int size) {
   const std::optional<Strips> strips = StripsOf(text, size);
   if (!strips) return ToBitmap(*ReadSvg(text, size));
+  RequireSane(size.x, size.y);
   Bitmap whole{size, std::vector<Color32>(std::size_t(size.x) * size.y)};
   DrawStrips(text, *strips, size, whole.pixels.data());
   return whole;
@@ -199,6 +363,7 @@ void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pix
     throw std::invalid_argument(
         Format("{} pixels do not hold a picture of {}", pixels.size(), size));
   }
+  RequireSane(size.x, size.y);
   if (const std::optional<Strips> strips = StripsOf(text, size)) {
     return DrawStrips(text, *strips, size, pixels.data());
   }
@@ -207,6 +372,7 @@ void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pix
 
 void Bitmap::DrawSvgInBands(std::string_view text, Vec2Int size, const TakeRows& take) {
   if (size.x <= 0 || size.y <= 0) throw std::invalid_argument(Format("no picture of {}", size));
+  RequireSane(size.x, size.y);
   const std::optional<Strips> strips = StripsOf(text, size);
   if (!strips) {
     Bitmap whole{size, std::vector<Color32>(std::size_t(size.x) * size.y)};
@@ -226,6 +392,28 @@ void Bitmap::DrawSvgInBands(std::string_view text, Vec2Int size, const TakeRows&
     take(size.y - top - rows, FlipInPlace(*strip));
   }
   ReturnFreeMemory();
+}
+
+void Bitmap::RequireWholeSvg(std::string_view text) {
+  std::vector<std::string_view> open;
+  for (std::size_t start = text.find('<'); start != text.npos; start = text.find('<', start)) {
+    const std::size_t end = EndOfMarkup(text, start);
+    if (end == text.npos) throw DataError("is cut short, inside a tag");
+    const std::string_view markup = text.substr(start + 1, end - start - 2);
+    start = end;
+    if (markup.starts_with('!') || markup.starts_with('?')) continue;
+    const bool isClosing = markup.starts_with('/');
+    const std::string_view rest = markup.substr(isClosing ? 1 : 0);
+    const std::string_view name = rest.substr(0, rest.find_first_of(" \t\r\n/"));
+    if (!isClosing) {
+      if (!markup.ends_with('/')) open.push_back(name);
+    } else if (open.empty() || open.back() != name) {
+      throw DataError(Format("closes <{}> where it is not open", name));
+    } else {
+      open.pop_back();
+    }
+  }
+  if (!open.empty()) throw DataError(Format("is cut short: <{}> is never closed", open.back()));
 }
 
 bool Bitmap::PaintsInWhiteOnly(std::string_view text) {

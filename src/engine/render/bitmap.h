@@ -27,7 +27,13 @@ struct Color32 {
 
 /// Pixels in memory, not premultiplied. Row 0 is the bottom one.
 struct Bitmap {
-  /// These throw `DataError`. An SVG is drawn as large as fits into `size`, or else at its own.
+  /// The largest picture that is read or drawn. A file of a few bytes may claim gigabytes, so a
+  /// larger one is refused before any of its pixels is made.
+  static constexpr int kMaxSide = 16384;
+  static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
+
+  /// These throw `DataError`. An SVG is drawn as large as fits into `size`, or else at the size
+  /// that its root states, by its width and height or else its view box.
   static Bitmap FromPng(std::string_view bytes);
   static Bitmap FromSvg(std::string_view text, Vec2Int size = {0, 0});
 
@@ -43,6 +49,10 @@ struct Bitmap {
   /// another, each as soon as it is drawn and gone once that returns, so that the whole picture is
   /// never in memory. Throws `DataError`.
   static void DrawSvgInBands(std::string_view text, Vec2Int size, const TakeRows& take);
+
+  /// Throws `DataError` when the text is no whole document: cut short, or with an element closed
+  /// out of turn. The SVG reader draws what it has of such a file, without a word.
+  static void RequireWholeSvg(std::string_view text);
 
   /// Whether an SVG paints in white alone, so that its alpha says all that it shows. It errs
   /// towards no: a shape or a stop that names no colour of its own, a style sheet, a filter or an

@@ -1,5 +1,7 @@
 #include "engine/render/shader.h"
 
+#include <regex>
+
 #include "engine/platform/window.h"
 #include "engine/render/program.h"
 
@@ -16,22 +18,42 @@ void main() { fragColor = vec4(1.0, 0.0, 1.0, 1.0); }
 #endif
 )";
 
-/// The file with each `#include "NAME"` replaced by "shaders/NAME".
-std::string ReadSource(const std::string& path, int depth = 0) {
+/// The file with each `#include "NAME"` replaced by "shaders/NAME". Each file read is added to
+/// `files`, and its place there is the source number by which the driver's messages name it.
+std::string ReadSource(const std::string& path, std::vector<std::string>& files, int depth = 0) {
   if (depth > kDeepestInclude) throw DataError(path + ": includes itself");
+  const std::size_t number = files.size();
+  files.push_back(path);
   std::string source;
   int lineNumber = 0;
   for (const std::string& line : Split(Content::ReadFile(path), "\n")) {
     ++lineNumber;
     const std::vector<std::string> parts = Split(line, "\"");
     if (parts.size() == 3 && Trim(parts[0]) == "#include") {
-      source += Format("#line 1\n{}#line {}\n", ReadSource("shaders/" + parts[1], depth + 1),
-                       lineNumber + 1);
+      const std::size_t included = files.size();
+      const std::string text = ReadSource("shaders/" + parts[1], files, depth + 1);
+      source += Format("#line 1 {}\n{}#line {} {}\n", included, text, lineNumber + 1, number);
     } else {
       source += line + "\n";
     }
   }
   return source;
+}
+
+/// The driver's message, with "2:14(3)" turned into the name of the second file and its line.
+std::string NameFiles(const std::string& message, const std::vector<std::string>& files) {
+  static const std::regex kPlace(R"((^|\s)(\d+):(\d+))");
+  std::string named;
+  auto rest = message.cbegin();
+  for (std::sregex_iterator match(message.begin(), message.end(), kPlace), end; match != end;
+       ++match) {
+    const std::optional<std::size_t> number = ParseNumber<std::size_t>((*match)[2].str());
+    if (!number || *number >= files.size()) continue;
+    named.append(rest, (*match)[2].first);
+    named += files[*number];
+    rest = (*match)[2].second;
+  }
+  return named.append(rest, message.cend());
 }
 
 }  // namespace
@@ -43,7 +65,11 @@ Shader::~Shader() = default;
 
 std::shared_ptr<Shader> Shader::FromFile(const std::string& path) {
   try {
-    return std::make_shared<Shader>(path, ReadSource(path));
+    std::vector<std::string> files;
+    std::string source = ReadSource(path, files);
+    const auto shader = std::make_shared<Shader>(path, std::move(source));
+    shader->_files = std::move(files);
+    return shader;
   } catch (const DataError& error) {
     Log::Error("[Shader] {}: {}", path, ReplaceAll(error.what(), path + ": ", ""));
     const auto shader = std::make_shared<Shader>(path, kPlaceholder);
@@ -71,7 +97,9 @@ Program& Shader::Variant(const std::vector<std::string>& keywords) {
   try {
     program = std::make_unique<Program>(_source, keywords);
   } catch (const DataError& error) {
-    if (!std::exchange(_isBroken, true)) Log::Error("[Shader] {}: {}", _path, error.what());
+    if (!std::exchange(_isBroken, true)) {
+      Log::Error("[Shader] {}: {}", _path, NameFiles(error.what(), _files));
+    }
     program = std::make_unique<Program>(kPlaceholder, std::vector<std::string>());
   }
   return *program;

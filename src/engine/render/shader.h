@@ -26,11 +26,15 @@ class Shader : public Asset {
   /// For the renderer.
   Program& Variant(const std::vector<std::string>& keywords);
 
+  /// The files of its source: its own, then those it includes, in the order they are read.
+  const std::vector<std::string>& Files() const { return _files; }
+
   std::size_t MemorySize() const override { return sizeof(*this) + _source.size(); }
 
  private:
   std::string _path;
   std::string _source;
+  std::vector<std::string> _files;
   std::map<std::vector<std::string>, std::unique_ptr<Program>> _variants;
   bool _isBroken = false;
 };

@@ -141,6 +141,7 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
       texture->_path = path;
       return texture;
     }
+    Bitmap::RequireWholeSvg(bytes);
     const std::optional<Vec2Int> stated = StatedSize(bytes);
     const Vec2Int size = stated ? *stated : Bitmap::FromSvg(bytes).size;
     // A white picture, tinted where it is shown, needs a quarter of the memory.

@@ -64,10 +64,24 @@ TEST_F(AudioSourceTest, AFileSoundsLikeItsSamples) {
   EXPECT_NEAR(StrengthOf(600, mix), expected, expected / 10);
 }
 
-TEST_F(AudioSourceTest, AFileThatIsNoSoundIsAnError) {
-  WriteContent("sounds/broken.ogg", "OggS and then nothing");
-  EXPECT_EQ(Content::Load<AudioClip>("sounds/broken.ogg"), nullptr);
-  EXPECT_EQ(TakeLog("sounds/broken.ogg: is no sound"), 1);
+TEST_F(AudioSourceTest, ASoundThatCannotBeReadIsAnErrorAndASilence) {
+  const std::string whole = Content::ReadFile("sounds/button.ogg");
+  WriteContent("sounds/head.ogg", "OggS and then nothing");
+  WriteContent("sounds/zeros.ogg", std::string(whole.size(), '\0'));
+  WriteContent("sounds/cut.ogg", whole.substr(0, whole.size() / 2));
+  ASSERT_TRUE(AudioDevice::OpenLoopback());
+  for (const char* path :
+       {"sounds/head.ogg", "sounds/zeros.ogg", "sounds/cut.ogg", "sounds/absent.ogg"}) {
+    const Ref<AudioSource> source = Add<AudioSource>();
+    source->clip = Content::Load<AudioClip>(path);
+    ASSERT_TRUE(source->clip) << path;
+    EXPECT_EQ(TakeLog(path), 1) << path;
+    source->Play();
+    Frames();
+    EXPECT_THAT(AudioDevice::Render(0.2), testing::Each(0.0F)) << path;
+    Seconds(0.2);
+    EXPECT_FALSE(source->IsPlaying()) << path << " ends soon, so what waits for it goes on";
+  }
 }
 
 TEST_F(AudioSourceTest, CutOffFiltersKeepTheirSideOfTheCutOff) {

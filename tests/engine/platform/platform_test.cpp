@@ -20,6 +20,19 @@ TEST_F(PlatformTest, PreferencesSurviveAQuitWithTheirTypes) {
   EXPECT_EQ(Preferences::GetString("name"), "Zoë");
 }
 
+TEST_F(PlatformTest, ANumberThatItsTypeCannotHoldGivesTheFallback) {
+  Files::Write(DataFolder() / "preferences.json", R"({
+      "huge": 21844674407370910E230, "large": 3.4e38, "tiny": -1e-300,
+      "above": 2147483648, "below": -2147483649, "unsigned": 18446744073709551615,
+      "lowest": -2147483648})");
+  const std::pair<const char*, float> floats[] = {
+      {"huge", 0.5F}, {"large", 3.4e38F}, {"tiny", -0.F}};
+  for (const auto& [key, value] : floats) EXPECT_EQ(Preferences::GetFloat(key, 0.5F), value) << key;
+  const std::pair<const char*, int> ints[] = {
+      {"above", 7}, {"below", 7}, {"unsigned", 7}, {"lowest", std::numeric_limits<int>::min()}};
+  for (const auto& [key, value] : ints) EXPECT_EQ(Preferences::GetInt(key, 7), value) << key;
+}
+
 TEST_F(PlatformTest, DamagedPreferencesAreSetAsideNotOverwritten) {
   Files::Write(DataFolder() / "preferences.json.damaged", "older");
   Files::Write(DataFolder() / "preferences.json", R"({"level": 7)");

@@ -240,22 +240,30 @@ TEST_F(DrawingTest, APassLaysWhatTheSceneDepthShowsOverThePictureWithWhatVolumes
 }
 
 TEST_F(DrawingTest, BrokenFilesAreLoggedOnceAndDrawnAsPlaceholders) {
-  WriteContent("shaders/bad.glsl", "void main() { nonsense }");
+  WriteContent("shaders/bad.glsl", "#include \"bad_part.glsl\"\n");
+  WriteContent("shaders/bad_part.glsl", "void main() { nonsense }");
   WriteContent("materials/bad.json", R"({"shader": "shaders/bad.glsl"})");
   WriteContent("models/bad.glb", "glTF and then some nonsense");
   WriteContent("art/bad.png", "nonsense");
+  const std::string svg = Content::ReadFile("art/app_icon.svg");
+  WriteContent("art/cut.svg", svg.substr(0, svg.size() / 2));
   Quad(kWhite, {-0.5F, 0.5F, 0}, "bad");
   Spawn(R"({"template": "models/bad.glb", "position": [0.5, 0.5, 0]})");
   Quad(kWhite, {-0.5F, -0.5F, 0})
       ->properties.SetTexture("_MainTex", Content::Load<Texture>("art/bad.png"));
-  Quad(kWhite, {0.5F, -0.5F, 0})
-      ->properties.SetTexture("_MainTex", Content::Load<Texture>("art/absent.svg"));
+  const Ref<MeshRenderer> last = Quad(kWhite, {0.5F, -0.5F, 0});
+  last->properties.SetTexture("_MainTex", Content::Load<Texture>("art/absent.svg"));
   Frames(2);
   const Bitmap shot = Shot();
   for (const int x : {4, 36}) {
     for (const int y : {4, 36}) EXPECT_EQ(shot.At(x, y), kMagenta) << x << ", " << y;
   }
-  for (const char* file : {"bad.glsl", "bad.glb", "bad.png", "absent.svg"}) {
+  last->properties.SetTexture("_MainTex", Content::Load<Texture>("art/cut.svg"));
+  EXPECT_EQ(Shot().At(36, 4), kMagenta) << "an SVG cut short";
+  // A shader's message names the file and line where the driver found the fault.
+  EXPECT_EQ(TakeLog("shaders/bad.glsl: shaders/bad_part.glsl:1"), 1);
+  EXPECT_EQ(TakeLog("cut.svg: is cut short"), 1);
+  for (const char* file : {"bad.glb", "bad.png", "absent.svg"}) {
     EXPECT_EQ(TakeLog(file), 1) << file;
   }
 }

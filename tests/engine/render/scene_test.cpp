@@ -171,6 +171,50 @@ TEST_F(RenderSceneTest, APngLetsItsPixelsGoOnceInTheDriverAndReadsThemAgainWhenA
   }
 }
 
+/// A PNG whose header claims a size that its few bytes do not hold.
+std::string PngClaiming(std::uint32_t width, std::uint32_t height) {
+  std::string png = Bitmap{{1, 1}, {{}}}.ToPng();
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+  }
+  return png;
+}
+
+TEST_F(RenderSceneTest, APictureTooLargeIsRefusedBeforeItsPixelsAreMade) {
+  constexpr std::string_view kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect/></svg>)";
+  const std::pair<std::string, std::string> refused[] = {
+      {PngClaiming(60000, 60000), "is 60000x60000 pixels, more than a picture may have"},
+      {PngClaiming(16385, 1), "is 16385x1 pixels"},
+      {PngClaiming(8193, 8193), "is 8193x8193 pixels"},
+      {"\x89PNG\r\n", "is no PNG picture"},
+      {Format(kSvg, R"(width="60000" height="60000")"), "is 60000x60000 pixels"},
+      {Format(kSvg, R"(width="200in" height="1")"), "is 19200x1 pixels"},
+      {Format(kSvg, R"(viewBox="0 0 1e9 1e9")"), "is 1000000000x1000000000 pixels"},
+      {Format(kSvg, R"(width="100%" height="100%")"), "states no size"},
+      {Format(kSvg, ""), "states no size"},
+  };
+  int files = 0;
+  const auto write = [&](const std::string& bytes) {
+    const std::string path = Format("art/{}.{}", ++files, bytes.starts_with("<") ? "svg" : "png");
+    WriteContent(path, bytes);
+    return path;
+  };
+  for (const auto& [bytes, message] : refused) {
+    const std::string path = write(bytes);
+    EXPECT_EQ(Content::Load<Texture>(path)->Size(), Vec2Int(64)) << message;
+    EXPECT_EQ(TakeLog(Format("[Texture] {}: {}", path, message)), 1) << message;
+  }
+
+  const std::pair<std::string, Vec2Int> read[] = {
+      {Bitmap{{16384, 1}, std::vector<Color32>(16384)}.ToPng(), {16384, 1}},
+      {Format(kSvg, R"(viewBox="0 0 16384 2")"), {16384, 2}},
+      {Format(kSvg, R"(width="10mm" height="5mm" viewBox="0 0 1e30 1e30")"), {38, 19}},
+  };
+  for (const auto& [bytes, size] : read)
+    EXPECT_EQ(Content::Load<Texture>(write(bytes))->Size(), size);
+}
+
 TEST_F(RenderSceneTest, ACheapChangeOfQualityKeepsTheAntiAliasing) {
   const QualityLevel high = Quality::Current();
   Quality::SetLevel(0, /*applyExpensiveChanges=*/false);
