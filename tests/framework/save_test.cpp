@@ -296,11 +296,44 @@ TEST_F(SaveTest, AwkwardValuesPassTheDigestAndOthersPropertiesSurvive) {
   EXPECT_EQ(diary.depths, depths);
 }
 
-TEST_F(SaveTest, AValueOfTheWrongTypeFailsTheLoadAndIsKept) {
-  const std::string text = SaveData{{{"Wallet.Coins", "many"}}}.ToText(true);
-  Files::Write(DataFolder() / "SaveSlot_0.json", text);
-  EXPECT_THROW(Launch(), DataError);
-  EXPECT_EQ(Stored("SaveSlot_0.damaged"), text);
+TEST_P(EveryStore, AValueOfTheWrongTypeIsLeftOutAndTheDocumentKeptAsItWasOnce) {
+  UseStore(GetParam());
+  const std::string text =
+      SaveData{{{"Wallet.Coins", "many"}, {"Mine.Depths", {1, "x", 3}}}}.ToText(true);
+  const std::string bytes = GetParam() == "JSON"     ? kByteOrderMark + text
+                            : GetParam() == "Binary" ? BinaryStringRecord::Encode(text)
+                                                     : text;
+  std::string file = GetParam() == "JSON" ? "SaveSlot_0.json" : "SaveSlot_0.bin";
+  if (GetParam() == "CloudSave") file = "cloud/SaveSlot_0";
+  const bool isFile = GetParam() == "JSON" || GetParam() == "Binary";
+  const std::string aside = isFile ? file + ".damaged" : "SaveSlot_0.damaged";
+
+  // A second launch on the same document keeps a second copy. In the cloud, the copy that the
+  // first launch left unconfirmed would win over it.
+  std::vector<std::string> copies = {aside, aside + "-2"};
+  if (GetParam() == "CloudSave") copies.pop_back();
+  for (const std::string& copy : copies) {
+    if (GetParam() == "PreferenceStore") {
+      Preferences::SetString("SaveSlot_0", bytes);
+    } else {
+      Files::Write(DataFolder() / file, bytes);
+    }
+    InEarlierLaunch([&] {
+      EXPECT_EQ(Launch(), 0);
+      Diary diary;
+      EXPECT_TRUE(TervaneSaveData::Load(diary, 0).Result());
+      EXPECT_EQ(diary.depths, (std::vector<float>{1, 3}));
+      EXPECT_EQ(
+          TakeLog(R"(SaveSlot_0: Wallet.Coins: expected a whole number in range, found "many")"),
+          1);
+      EXPECT_EQ(TakeLog("SaveSlot_0: Mine.Depths.1: expected a number"), 1);
+      EXPECT_EQ(TakeLog("The old contents of SaveSlot_0 are kept in"), 1);
+      Earn(7);
+      EXPECT_EQ(TakeLog(kSyncDone), 1);
+    });
+    EXPECT_EQ(Stored(copy), bytes);
+  }
+  EXPECT_EQ(Stored(aside), bytes);
 }
 
 TEST_F(SaveTest, ADestroyedComponentsLastChangeIsSavedOnce) {

@@ -86,10 +86,12 @@ TEST_F(StartupTest, ACycleRunsNothing) {
   EXPECT_EQ(TakeLog("A cycle was detected in the dependencies. Initialisation aborted."), 1);
 }
 
-TEST_F(StartupTest, AFailingItemStopsTheRun) {
-  Play(R"({"name": "A", "Service": {"fails": true}}, {"name": "B", "Service": {}})");
-  EXPECT_EQ(trace, "A");
-  EXPECT_EQ(TakeLog("Broken service"), 1);
+TEST_F(StartupTest, AFailingItemIsLoggedAndTheRunGoesOn) {
+  Play(R"({"name": "A", "Service": {"fails": true}},
+          {"name": "B", "Service": {"_dependencies": ["/A"]}})");
+  EXPECT_EQ(trace, "ABb");
+  EXPECT_EQ(FindObject("A")->GetComponent<Service>()->State(), InitializableState::Finished);
+  EXPECT_EQ(TakeLog("[InitializationQueue] 'A' failed to initialise: Broken service"), 1);
 }
 
 TEST_F(StartupTest, ASecondRunAwaitsWhatTheFirstIsInitialising) {

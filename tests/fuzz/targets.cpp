@@ -25,10 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Require(bool holds, const char* promise) {
-  if (!holds) throw std::logic_error(promise);
-}
-
 /// Without a sync, which would take most of the time.
 void Plant(const fs::path& name, const std::string& bytes) {
   std::ofstream(Application::DataFolder() / name, std::ios::binary) << bytes;
@@ -169,6 +165,7 @@ const std::map<std::string, FuzzTarget>& FuzzTargets() {
       {"preferences", FuzzPreferences},    {"rich_text", FuzzRichText},
       {"fog_chunks", FuzzFogChunks},       {"picture", FuzzPicture},
       {"picture_cache", FuzzPictureCache}, {"save_document", FuzzSaveDocument},
+      {"saved_progress", FuzzSavedProgress},
   };
   return targets;
 }

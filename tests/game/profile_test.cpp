@@ -1,3 +1,4 @@
+#include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/upgrade_manager.h"
@@ -89,6 +90,83 @@ INSTANTIATE_TEST_SUITE_P(
                     Stored{R"({"Version": 6, "Molluscs": 7,
                                "UpgradeProgress": [{"UpgradeType": 1, "Level": -3}]})",
                            7}));
+
+struct Unusable {
+  std::string name;
+  std::string data;  ///< The members of the slot's data.
+  int molluscs;
+  int stars;  ///< Of the first level.
+  std::string error;
+};
+
+class UnusableProfileTest : public ProfileTest, public testing::WithParamInterface<Unusable> {};
+
+TEST_P(UnusableProfileTest, KeepsWhatCanBeReadAndACopyOfTheDocumentAsItWas) {
+  const auto& [name, data, molluscs, stars, error] = GetParam();
+  Store("null");
+  const std::string bytes = Format("\xEF\xBB\xBF{{\"key\": \"\", \"data\": {{{}}}}}", data);
+  Files::Write(DataFolder() / "SaveSlot_0.json", bytes);
+  StartQuietly();
+  EXPECT_EQ(Profile::GetMolluscsAmount(), molluscs);
+  EXPECT_EQ(Profile::GetNumStarsForLevel(REGION_1, 0), stars);
+  if (!error.empty()) EXPECT_EQ(TakeLog("SaveSlot_0: " + error), 1);
+  EXPECT_EQ(TakeLog("The old contents of SaveSlot_0 are kept in"), 1);
+  Application::Quit();
+  EXPECT_EQ(Files::Read(DataFolder() / "SaveSlot_0.json.damaged"), bytes);
+  EXPECT_NE(Files::Read(DataFolder() / "SaveSlot_0.json"), bytes);
+}
+
+const std::string kFirstLevel =
+    R"([{"Region": 0, "LevelProgress": [{"Level": 0, "NumStars": 2}]}])";
+
+std::string Progress(std::string_view version, std::string_view molluscs,
+                     std::string_view regions = kFirstLevel) {
+  return Format(R"("PlayerProfile.Progress": {{"Version": {}, "Molluscs": {},
+                   "RegionProgressList": {}, "CurrentSkin": 0}})",
+                version, molluscs, regions);
+}
+
+const std::string kMolluscs = "PlayerProfile.Progress.Molluscs: expected a whole number in range";
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnusableProfileTest,
+    testing::Values(
+        Unusable{"Words", Progress("6", R"("lots")"), 0, 2, kMolluscs + R"(, found "lots")"},
+        Unusable{"Huge", Progress("6", "1e30"), 0, 2, kMolluscs},
+        Unusable{"TooLong", Progress("6", "9223372036854775807"), 0, 2, kMolluscs},
+        Unusable{"Fraction", Progress("6", "3.7"), 0, 2, kMolluscs},
+        Unusable{"RegionsInAnObject", Progress("6", "7", "{}"), 7, 0,
+                 "PlayerProfile.Progress.RegionProgressList: expected a list, found {}"},
+        Unusable{"VersionAsText", Progress(R"("6")", "7"), 7, 2,
+                 "PlayerProfile.Progress.Version: expected"},
+        Unusable{"StarsAsText", Progress("6", "7", R"([{"LevelProgress": [{"NumStars": "2"}]}])"),
+                 7, 0, "PlayerProfile.Progress.RegionProgressList.0.LevelProgress.0.NumStars"},
+        Unusable{"ProgressAsText", R"("PlayerProfile.Progress": "hello")", 50, 0,
+                 R"(PlayerProfile.Progress: expected a PlayerProgress, found "hello")"},
+        Unusable{"OtherVersion", Progress("5", "7"), 0, 0, ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ProfileTest, ValuesOutOfRangeReadAsTheNearestValidOnes) {
+  Store(R"({"Version": 6, "Molluscs": -5, "CurrentSkin": 12345, "CurrentTrail": -1,
+            "PindrelBestScore": -5, "NumLevelsSinceUsingQA": 2147483647,
+            "RegionProgressList": [{"Region": 0, "LevelProgress": [
+                {"Level": 0, "NumStars": 99}, {"Level": 1, "NumStars": -3}, {"Level": 999},
+                {"Level": 1000}, {"Level": -1}, {"Level": 1}]}]})");
+  StartQuietly();
+  EXPECT_EQ(Profile::GetMolluscsAmount(), 0);
+  EXPECT_EQ(Profile::GetCurrentSkin(), eSkin::DEFAULT);
+  EXPECT_EQ(Profile::GetCurrentTrail(), eTrail::NONE);
+  EXPECT_EQ(Profile::GetPindrelBestScore(), 0);
+  EXPECT_EQ(Profile::GetNumStarsForLevel(REGION_1, 0), 3);
+  EXPECT_EQ(Profile::GetNumStarsForLevel(REGION_1, 1), 0);
+  EXPECT_EQ(Profile::GetNumCompletedLevels(REGION_1).completed, 2);
+  EXPECT_FALSE(Profile::IsRegionUnlocked(REGION_2) || Profile::IsPindrelModeUnlocked());
+
+  Profile::AddMolluscs(10);
+  Profile::OnLevelComplete(REGION_1, 2, 1);
+  EXPECT_EQ(Profile::GetMolluscsAmount(), 10);
+  EXPECT_EQ(Profile::_pProgress().NumLevelsSinceUsingQA, 2147483647);
+}
 
 TEST_F(ProfileTest, AnUpgradeBeyondItsLastLevelKeepsThatValueAndTheBalanceNeverWraps) {
   Store(R"({"Version": 6, "Molluscs": 2147483630,

@@ -23,6 +23,7 @@ class Reader {
   enum class Mode {
     Content,  ///< Written by a designer: anything unexpected is a mistake.
     Stored,   ///< Written by some version of the game: unknown members and nulls are let through.
+    Salvage,  ///< As stored, but a part that cannot be read is left out and the rest is read.
   };
 
   Reader(std::string source, Mode mode) : _source(std::move(source)), _mode(mode) {}
@@ -35,6 +36,27 @@ class Reader {
     _keys.push_back(std::move(key));
     return ScopeExit([this] { _keys.pop_back(); });
   }
+
+  /// Reads one part of a value under its key: a member, an element or an entry. In `Salvage` mode a
+  /// part that fails is noted in `Skipped` and the read goes on; false then.
+  template <class Read>
+  bool ReadPart(std::string key, const Read& read) {
+    const auto place = Enter(std::move(key));
+    if (_mode != Mode::Salvage) {
+      read();
+      return true;
+    }
+    try {
+      read();
+      return true;
+    } catch (const DataError& error) {
+      _skipped.emplace_back(error.what());
+      return false;
+    }
+  }
+
+  /// What salvage has left out, each naming the source and the key.
+  const std::vector<std::string>& Skipped() const { return _skipped; }
 
   [[noreturn]] void Fail(std::string_view problem) const;
   [[noreturn]] void FailExpecting(std::string_view expected, const Json& found) const;
@@ -52,6 +74,7 @@ class Reader {
   std::string _source;
   Mode _mode;
   std::vector<std::string> _keys;
+  std::vector<std::string> _skipped;
 };
 
 }  // namespace sandfin

@@ -173,6 +173,9 @@ class ListTypeOf final : public ListType {
   std::size_t Size(const void* list) const override { return Of(list).size(); }
   void Reset(void* list, std::size_t size) const override { Of(list) = List(size); }
   void* At(const void* list, std::size_t index) const override { return &Of(list)[index]; }
+  void Remove(void* list, std::size_t index) const override {
+    Of(list).erase(Of(list).begin() + static_cast<std::ptrdiff_t>(index));
+  }
   static List& Of(const void* list) { return *static_cast<List*>(const_cast<void*>(list)); }
 };
 
@@ -184,6 +187,7 @@ class OptionalTypeOf final : public OptionalType {
     Of(value) = size > 0 ? std::optional(T()) : std::nullopt;
   }
   void* At(const void* value, std::size_t) const override { return &*Of(value); }
+  void Remove(void* value, std::size_t) const override { Of(value).reset(); }
   static auto& Of(const void* v) { return *static_cast<std::optional<T>*>(const_cast<void*>(v)); }
 };
 
@@ -195,15 +199,22 @@ class MapTypeOf final : public MapType {
   void Clear(void* map) const override { static_cast<Map*>(map)->clear(); }
 
   void* Entry(void* map, const std::string& text) const override {
-    std::optional<Key> key;
-    if constexpr (Enumeration<Key>) {
-      key = ParseEnum<Key>(text);
-    } else if constexpr (std::integral<Key>) {
-      key = ParseNumber<Key>(text);
-    } else {
-      key = text;
-    }
+    const std::optional<Key> key = KeyOf(text);
     return key ? &(*static_cast<Map*>(map))[*key] : nullptr;
+  }
+
+  void Remove(void* map, const std::string& text) const override {
+    if (const std::optional<Key> key = KeyOf(text)) static_cast<Map*>(map)->erase(*key);
+  }
+
+  static std::optional<Key> KeyOf(const std::string& text) {
+    if constexpr (Enumeration<Key>) {
+      return ParseEnum<Key>(text);
+    } else if constexpr (std::integral<Key>) {
+      return ParseNumber<Key>(text);
+    } else {
+      return text;
+    }
   }
 
   std::vector<ValuePart> Parts(void* map) const override {

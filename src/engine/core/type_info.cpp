@@ -67,12 +67,13 @@ const HandlerInfo* TypeInfo::FindHandler(std::string_view name) const {
 
 void TypeInfo::ReadField(void* record, const std::string& name, const Json& json,
                          Reader& reader) const {
-  const auto place = reader.Enter(name);
-  if (const FieldInfo* field = FindField(name)) {
-    field->type().Read(field->locate(record), json, reader);
-  } else if (reader.IsStrict()) {
-    reader.Fail(_name + " has no such field");
-  }
+  reader.ReadPart(name, [&] {
+    if (const FieldInfo* field = FindField(name)) {
+      field->type().Read(field->locate(record), json, reader);
+    } else if (reader.IsStrict()) {
+      reader.Fail(_name + " has no such field");
+    }
+  });
 }
 
 void TypeInfo::CheckRequired(void* record, Reader& reader) const {

@@ -1,6 +1,7 @@
 #include "engine/core/value_type.h"
 
 #include <cstring>
+#include <ranges>
 
 #include "engine/core/date_time.h"
 #include "engine/core/json.h"
@@ -61,19 +62,24 @@ void ReadPlain(DateTime& value, const Json& json, Reader& reader) {
   value = *date;
 }
 
+/// All or none of them.
 template <class Number>
 void ReadNumbers(std::span<Number> numbers, const Json& json, Reader& reader) {
   if (!json.is_array() || json.size() != numbers.size()) {
     reader.FailExpecting(Format("a list of {} numbers", numbers.size()), json);
   }
-  for (std::size_t i = 0; i < numbers.size(); ++i) ReadPlain(numbers[i], json[i], reader);
+  std::vector<Number> read(numbers.size());
+  for (std::size_t i = 0; i < numbers.size(); ++i) ReadPlain(read[i], json[i], reader);
+  std::ranges::copy(read, numbers.begin());
 }
 
 /// One number stands for all the parts.
 template <glm::length_t N, class Number>
 void ReadPlain(glm::vec<N, Number>& value, const Json& json, Reader& reader) {
   if (!json.is_number()) return ReadNumbers(NumbersOf(value), json, reader);
-  for (Number& part : NumbersOf(value)) ReadPlain(part, json, reader);
+  Number number{};
+  ReadPlain(number, json, reader);
+  std::ranges::fill(NumbersOf(value), number);
 }
 
 void ReadPlain(Rect& value, const Json& json, Reader& reader) {
@@ -214,10 +220,12 @@ void ListType::Read(void* value, const Json& json, Reader& reader) const {
   if (json.is_null() && !reader.IsStrict()) return Reset(value, 0);
   if (!json.is_array()) reader.FailExpecting("a list", json);
   Reset(value, json.size());
+  std::vector<std::size_t> unread;
   for (std::size_t i = 0; i < json.size(); ++i) {
-    const auto place = reader.Enter(std::to_string(i));
-    Element().Read(At(value, i), json[i], reader);
+    if (!reader.ReadPart(std::to_string(i), [&] { Element().Read(At(value, i), json[i], reader); }))
+      unread.push_back(i);
   }
+  for (const std::size_t i : unread | std::views::reverse) Remove(value, i);
 }
 
 Json ListType::Write(const void* value) const {
@@ -240,8 +248,16 @@ std::vector<ValuePart> ListType::Parts(void* value) const {
 }
 
 void OptionalType::Read(void* value, const Json& json, Reader& reader) const {
-  Reset(value, json.is_null() ? 0 : 1);
-  if (!json.is_null()) Element().Read(At(value, 0), json, reader);
+  if (json.is_null()) return Reset(value, 0);
+  // Stored data fills a value that is there, as it fills a record.
+  const bool isFilled = Size(value) > 0 && !reader.IsStrict();
+  if (!isFilled) Reset(value, 1);
+  try {
+    Element().Read(At(value, 0), json, reader);
+  } catch (const DataError&) {
+    if (!isFilled) Reset(value, 0);
+    throw;
+  }
 }
 
 Json OptionalType::Write(const void* value) const {
@@ -262,14 +278,18 @@ Object* OptionalType::Target(const void* value) const {
 
 void MapType::Read(void* value, const Json& json, Reader& reader) const {
   // Content adds to what its template holds; stored data is the whole map.
+  if (!json.is_object() && (reader.IsStrict() || !json.is_null())) {
+    reader.FailExpecting("an object", json);
+  }
   if (!reader.IsStrict()) Clear(value);
-  if (json.is_null() && !reader.IsStrict()) return;
-  if (!json.is_object()) reader.FailExpecting("an object", json);
+  if (json.is_null()) return;
   for (const auto& [key, element] : json.items()) {
-    const auto place = reader.Enter(key);
-    void* entry = Entry(value, key);
-    if (!entry) reader.Fail("is no valid key here");
-    Element().Read(entry, element, reader);
+    const bool isRead = reader.ReadPart(key, [&] {
+      void* entry = Entry(value, key);
+      if (!entry) reader.Fail("is no valid key here");
+      Element().Read(entry, element, reader);
+    });
+    if (!isRead) Remove(value, key);
   }
 }
 

@@ -69,6 +69,7 @@ class ListType : public ValueType {
   virtual std::size_t Size(const void* list) const = 0;
   virtual void Reset(void* list, std::size_t size) const = 0;
   virtual void* At(const void* list, std::size_t index) const = 0;
+  virtual void Remove(void* list, std::size_t index) const = 0;
 };
 
 /// A list of at most one element, which is written as that element or as null.
@@ -96,6 +97,7 @@ class MapType : public ValueType {
 
   /// The entry for a key, added if need be; null when the text is no key of this map's type.
   virtual void* Entry(void* map, const std::string& key) const = 0;
+  virtual void Remove(void* map, const std::string& key) const = 0;
 };
 
 /// A `Ref` or an asset pointer.

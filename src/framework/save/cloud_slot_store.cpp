@@ -27,8 +27,10 @@ Task<std::optional<SaveData>> CloudSlotStore::Read() {
   if (cloud.text.value_or("").empty() || (copy && State() == CopyState::Ahead)) co_return copy;
 
   const std::optional<SaveData> document = ParseCloudText(*cloud.text);
-  if (document) ReplaceCopy(*cloud.text);
-  co_return document ? document : copy;
+  if (!document) co_return copy;
+  ReplaceCopy(*cloud.text);
+  _asRead = *cloud.text;
+  co_return document;
 }
 
 Task<bool> CloudSlotStore::Write(std::string text) {
@@ -38,7 +40,8 @@ Task<bool> CloudSlotStore::Write(std::string text) {
   const bool isCopied = co_await PreferenceSlotStore::Write(text);
 
   const auto& saveToCloud = ServiceLinks::Get().saveToCloud;
-  if (!_mayWriteCloud || !saveToCloud || !co_await saveToCloud(_key, text)) co_return isCopied;
+  const bool mayWrite = _mayWriteCloud && _mayOverwrite && saveToCloud;
+  if (!mayWrite || !co_await saveToCloud(_key, text)) co_return isCopied;
 
   // Writes may overlap, and the cloud keeps whichever arrives last.
   SetState(text == _latestText ? CopyState::InStep : CopyState::Ahead);

@@ -17,7 +17,8 @@ class SaveFields {
     const ValueType& type;
     const void* value;
 
-    /// Replaces the whole value, or throws and leaves it as it was.
+    /// Reads a stored value over the field's own, which keeps whatever the stored one lacks. Throws
+    /// and leaves the field as it was when the reader refuses the value as a whole.
     std::function<void(const Json&, Reader&)> replace;
   };
 
@@ -40,7 +41,7 @@ class SaveFields {
   template <class T>
   SaveFields& AddAs(std::string_view owner, std::string_view key, T& field) {
     const auto replace = [&field](const Json& json, Reader& reader) {
-      T value{};
+      T value = field;
       ValueTypeOf<T>().Read(&value, json, reader);
       field = std::move(value);
     };

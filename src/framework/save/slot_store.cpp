@@ -42,9 +42,13 @@ class FileSlotStore : public SlotStore {
   Task<std::optional<SaveData>> Read() override {
     if (!Files::Exists(_path)) co_return std::nullopt;
     try {
-      const std::string text = _format.decode(Files::Read(_path));
+      std::string bytes = Files::Read(_path);
+      const std::string text = _format.decode(bytes);
       if (text.empty()) co_return std::nullopt;
-      if (std::optional<SaveData> document = Parse(text)) co_return document;
+      if (std::optional<SaveData> document = Parse(text)) {
+        _asRead = std::move(bytes);
+        co_return document;
+      }
     } catch (const std::runtime_error& error) {
       Log::Error("[TervaneSaveData]  Failed to load {} from {} file: {}", _key, _format.name,
                  error.what());
@@ -69,9 +73,10 @@ class FileSlotStore : public SlotStore {
   }
 
  private:
+  std::filesystem::path Place() const override { return _path; }
+
   const FileFormat& _format;
   std::filesystem::path _path;
-  bool _mayOverwrite = true;
 };
 
 }  // namespace
@@ -92,8 +97,10 @@ std::optional<SaveData> SlotStore::Parse(std::string_view text) const {
   return SaveData::Parse(text, _key, ProjectSettings::Instance()->useEncryption);
 }
 
+std::filesystem::path SlotStore::Place() const { return Application::DataFolder() / _key; }
+
 bool SlotStore::SetAside(std::string_view text) const {
-  const std::filesystem::path path = Files::AsideName(Application::DataFolder() / _key);
+  const std::filesystem::path path = Files::AsideName(Place());
   try {
     Files::Write(path, text);
   } catch (const FileError& error) {
@@ -104,11 +111,20 @@ bool SlotStore::SetAside(std::string_view text) const {
   return true;
 }
 
+void SlotStore::KeepAsRead() {
+  if (_isKeptAside || _asRead.empty()) return;
+  _isKeptAside = true;
+  _mayOverwrite = SetAside(_asRead) && _mayOverwrite;
+}
+
 Task<std::optional<SaveData>> PreferenceSlotStore::Read() {
   const std::string text = Preferences::GetString(_key);
   if (text.empty()) co_return std::nullopt;
   try {
-    if (std::optional<SaveData> document = Parse(text)) co_return document;
+    if (std::optional<SaveData> document = Parse(text)) {
+      _asRead = text;
+      co_return document;
+    }
   } catch (const DataError& error) {
     Log::Error("[TervaneSaveData]  Failed to load {} from PreferenceStore: {}", _key, error.what());
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,11 +30,23 @@ class SlotStore {
   /// Keeps the text in a new file of the data folder; false when that fails.
   bool SetAside(std::string_view text) const;
 
+  /// Sets aside what the last `Read` found, as the store held it, once a launch: for a document
+  /// that was read but could not be used whole. Until that copy exists the store is not written.
+  void KeepAsRead();
+
  protected:
   /// As `SaveData::Parse`, by the project's settings.
   std::optional<SaveData> Parse(std::string_view text) const;
 
+  /// What a copy set aside is named after.
+  virtual std::filesystem::path Place() const;
+
   const std::string _key;
+  std::string _asRead;  ///< The stored form of the document that `Read` gave.
+  bool _mayOverwrite = true;
+
+ private:
+  bool _isKeptAside = false;
 };
 
 class PreferenceSlotStore : public SlotStore {
@@ -42,9 +55,6 @@ class PreferenceSlotStore : public SlotStore {
 
   Task<std::optional<SaveData>> Read() override;
   Task<bool> Write(std::string text) override;
-
- private:
-  bool _mayOverwrite = true;
 };
 
 }  // namespace sandfin

@@ -12,6 +12,7 @@ constexpr std::string_view kTag = "[TervaneSaveData] ";
 struct SaveSlot {
   std::string Text() const { return saveData.ToText(ProjectSettings::Instance()->useEncryption); }
 
+  std::string key;
   std::unique_ptr<SlotStore> store;
   SaveData saveData;
 };
@@ -35,7 +36,8 @@ Task<> LoadAllSlots() {
   const Ref<ProjectSettings> settings = ProjectSettings::Instance();
   std::vector<SaveSlot> slots;
   for (int number = 0; number < settings->numSaveSlots; ++number) {
-    SaveSlot slot{SlotStore::Make(settings->system, Format("SaveSlot_{}", number)), {}};
+    std::string key = Format("SaveSlot_{}", number);
+    SaveSlot slot{key, SlotStore::Make(settings->system, key), {}};
     if (slot.store) slot.saveData = (co_await slot.store->Read()).value_or(SaveData());
     slots.push_back(std::move(slot));
   }
@@ -64,21 +66,25 @@ SaveFields FieldsOf(ISaveable& saveable) {
   return fields;
 }
 
-bool LoadField(const SaveFields::Field& field, const SaveSlot& slot) {
+void KeepSlotAsRead(SaveSlot& slot) {
+  if (slot.store) slot.store->KeepAsRead();
+}
+
+/// What cannot be read keeps the field's own value, and the next sync writes that over the stored
+/// one, so the document is first set aside as the store held it.
+bool LoadField(const SaveFields::Field& field, SaveSlot& slot) {
   const auto stored = slot.saveData.data.find(field.property);
   if (stored == slot.saveData.data.end()) {
     Log::Warning("{} No data found for key: {}", kTag, field.property);
     return false;
   }
-  try {
-    Reader reader(field.property, Reader::Mode::Stored);
-    field.replace(*stored, reader);
-  } catch (const DataError&) {
-    // The next sync replaces the stored value with the field's own.
-    if (slot.store) slot.store->SetAside(slot.Text());
-    throw;
+  Reader reader(slot.key, Reader::Mode::Salvage);
+  const bool isRead = reader.ReadPart(field.property, [&] { field.replace(*stored, reader); });
+  for (const std::string& problem : reader.Skipped()) {
+    Log::Error("{} {}; it is not loaded", kTag, problem);
   }
-  return true;
+  if (!reader.Skipped().empty()) KeepSlotAsRead(slot);
+  return isRead;
 }
 
 void CopyToCurrentSlot(ISaveable& saveable) {
@@ -151,6 +157,10 @@ Task<bool> Save(Ref<ISaveable> saveable) {
   Register(saveable);
   CopyToCurrentSlot(*saveable);
   co_return true;
+}
+
+void KeepAsRead(int slot) {
+  if (slot >= 0 && slot < std::ssize(saveSlots)) KeepSlotAsRead(saveSlots[slot]);
 }
 
 void SyncSaveData() {

@@ -71,12 +71,16 @@ Task<> RunItem(Item item) {
 
   beingInitialized.insert(id);
   const ScopeExit release([id] { beingInitialized.erase(id); });
+  const std::string name = NameOf(item);
   item->State(InitializableState::Initialising);
+  // Neither an item that was destroyed at its work nor one that failed holds up the others, and
+  // whatever waits for a failed item to finish goes on without it.
   try {
     co_await item->Initialize();
   } catch (const Cancelled&) {
-    // An item that was destroyed at its work does not hold up the others.
     if (item) throw;
+  } catch (const std::exception& error) {
+    Log::Error("[InitializationQueue] '{}' failed to initialise: {}", name, error.what());
   }
   if (item) item->State(InitializableState::Finished);
   alreadyInitialized.insert(id);

@@ -14,6 +14,12 @@ namespace {
 
 constexpr const char* kLogTag = "[PlayerProfile] ";
 
+/// The value, when it is one of the first `count` members, or else the default one.
+template <class E>
+E Known(E value, E count) {
+  return value >= E{} && value < count ? value : E{};
+}
+
 }  // namespace
 
 Task<> PlayerProfile::Initialize() {
@@ -21,6 +27,8 @@ Task<> PlayerProfile::Initialize() {
   _playerProgress = PlayerProgress{.Version = VERSION};
   const bool wasStored = co_await SaveableExtensions::Load(this, 0) && _playerProgress;
   if (!_playerProgress || _playerProgress->Version != VERSION) {
+    // Another version's progress starts afresh, but a copy of it is kept.
+    if (wasStored) TervaneSaveData::KeepAsRead(0);
     _playerProgress = PlayerProgress{.Version = VERSION};
   }
   if (!wasStored) AddMolluscs(GameData::Current()._startMolluscs);
@@ -38,7 +46,8 @@ PlayerProgress& PlayerProfile::_pProgress() {
 void PlayerProfile::AddMolluscs(int amount) {
   using Limits = std::numeric_limits<int>;
   int& balance = _pProgress().Molluscs;
-  balance = static_cast<int>(Clamp(std::int64_t{balance} + amount, Limits::min(), Limits::max()));
+  balance = static_cast<int>(
+      Clamp(std::int64_t{GetMolluscsAmount()} + amount, Limits::min(), Limits::max()));
   _OnMolluscsValueChanged.Raise(balance);
   TervaneSaveData::SyncSaveData();
 }
@@ -105,6 +114,12 @@ void PlayerProfile::OnTrailUnlocked(eTrail trail) {
   if (!_playerProgress) return;
   ListExtensions::SafeAdd(_playerProgress->UnlockedTrails, trail);
   TervaneSaveData::SyncSaveData();
+}
+
+eSkin PlayerProfile::GetCurrentSkin() { return Known(_pProgress().CurrentSkin, eSkin::NUM_SKINS); }
+
+eTrail PlayerProfile::GetCurrentTrail() {
+  return Known(_pProgress().CurrentTrail, eTrail::NUM_SKINS);
 }
 
 bool PlayerProfile::IsSkinUnlock(eSkin skin) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -29,8 +30,8 @@ class PlayerProfile : public InitializationObject, public ISaveable {
   /// A fresh record until the saved one has been loaded.
   static PlayerProgress& _pProgress();
 
-  // Molluscs. Each change saves.
-  static int GetMolluscsAmount() { return _pProgress().Molluscs; }
+  // Molluscs. Each change saves. A balance below 0, which no spending leaves, reads as 0.
+  static int GetMolluscsAmount() { return std::max(_pProgress().Molluscs, 0); }
   static void AddMolluscs(int amount);
 
   /// The caller has checked that the balance covers it.
@@ -40,12 +41,14 @@ class PlayerProfile : public InitializationObject, public ISaveable {
   /// Keeps the best stars, and saves.
   static void OnLevelComplete(eMapRegion region, int level, int numStars);
   static bool IsLevelComplete(eMapRegion region, int level);
+  /// From 0 to 3, whatever was stored.
   static int GetNumStarsForLevel(eMapRegion region, int level);
   static bool IsLevelUnlocked(eMapRegion region, int level);
   static bool IsLastLevel(eMapRegion region, int level);
   static void LockLevel(eMapRegion region, int level);
   static bool IsRegionComplete(eMapRegion region);
   static bool IsRegionUnlocked(eMapRegion region);
+  /// Only the region's own levels count, each once.
   static LevelCount GetNumCompletedLevels(eMapRegion region);
 
   /// Leaves out the fact cards.
@@ -54,7 +57,7 @@ class PlayerProfile : public InitializationObject, public ISaveable {
   // The endless mode.
   static bool IsPindrelModeUnlocked();
   static void UnlockPindrel_Debug() { _pProgress().IsPindrelUnlocked = true; }
-  static int GetPindrelBestScore() { return _pProgress().PindrelBestScore; }
+  static int GetPindrelBestScore() { return std::max(_pProgress().PindrelBestScore, 0); }
   static void OnPindrelFinish(int score);
   static bool HasShownPindrelInfoPopup() { return _pProgress().HasShownPindrelInfoPopup; }
   static void OnShownPindrelInfoPopup() { _pProgress().HasShownPindrelInfoPopup = true; }
@@ -86,8 +89,9 @@ class PlayerProfile : public InitializationObject, public ISaveable {
   static void OnTrailUnlocked(eTrail trail);
   static bool IsSkinUnlock(eSkin skin);
   static bool IsTrailUnlock(eTrail trail);
-  static eSkin GetCurrentSkin() { return _pProgress().CurrentSkin; }
-  static eTrail GetCurrentTrail() { return _pProgress().CurrentTrail; }
+  /// A stored skin or trail that the game does not have reads as the default one.
+  static eSkin GetCurrentSkin();
+  static eTrail GetCurrentTrail();
   static void SetCurrentSkin(eSkin skin) { _pProgress().CurrentSkin = skin; }
   static void SetCurrentTrail(eTrail trail) { _pProgress().CurrentTrail = trail; }
 

@@ -6,6 +6,8 @@
 namespace sandfin {
 namespace {
 
+constexpr int kMostStars = 3;
+
 RegionProgress* FindRegion(eMapRegion region) {
   return FindRecord(PlayerProfile::_pProgress().RegionProgressList, region,
                     &RegionProgress::Region);
@@ -16,15 +18,17 @@ LevelProgress* FindLevel(eMapRegion region, int level) {
   return record ? FindRecord(record->LevelProgress, level, &LevelProgress::Level) : nullptr;
 }
 
+/// A stored record of a level that the region does not have, or a second one, counts for nothing.
 LevelCount CountLevels(eMapRegion region, bool withFactoids) {
   const auto data = GameData::Current().GetRegionData(region);
   if (!data) return {};
-  const auto count = [&](const auto& levels) {
-    return static_cast<int>(std::ranges::count_if(
-        levels, [&](const auto& level) { return withFactoids || !level.IsFactoid; }));
-  };
-  const RegionProgress* record = FindRegion(region);
-  return {record ? count(record->LevelProgress) : 0, count(data->LevelData)};
+  LevelCount count;
+  for (int level = 0; level < std::ssize(data->LevelData); ++level) {
+    const LevelProgress* record = FindLevel(region, level);
+    if (record && (withFactoids || !record->IsFactoid)) ++count.completed;
+    if (withFactoids || !data->LevelData[level].IsFactoid) ++count.total;
+  }
+  return count;
 }
 
 }  // namespace
@@ -37,7 +41,8 @@ void PlayerProfile::OnLevelComplete(eMapRegion region, int level, int numStars) 
     FindRegion(region)->LevelProgress.push_back(
         {level, numStars, FrontEndManager::IsFactoidLevel(region, level)});
   }
-  ++_pProgress().NumLevelsSinceUsingQA;
+  int& sinceQuiz = _pProgress().NumLevelsSinceUsingQA;
+  sinceQuiz = Clamp(sinceQuiz, 0, std::numeric_limits<int>::max() - 1) + 1;
   _pNewLevelUnlocked = {region, level + 1};
   TervaneSaveData::SyncSaveData();
 }
@@ -48,7 +53,7 @@ bool PlayerProfile::IsLevelComplete(eMapRegion region, int level) {
 
 int PlayerProfile::GetNumStarsForLevel(eMapRegion region, int level) {
   const LevelProgress* record = FindLevel(region, level);
-  return record ? record->NumStars : 0;
+  return record ? Clamp(record->NumStars, 0, kMostStars) : 0;
 }
 
 bool PlayerProfile::IsLevelUnlocked(eMapRegion region, int level) {

@@ -112,5 +112,28 @@ TEST(StoredValueTest, RoundTripsAndToleratesOtherVersionsButNotWrongTypes) {
   }
 }
 
+TEST(StoredValueTest, SalvageLeavesOutOnlyWhatCannotBeRead) {
+  Logbook book;
+  book.depth = 2;
+  Reader reader("test", Reader::Mode::Salvage);
+  const Json stored = ParseJson(R"({"tide": "high", "date": 5, "depth": [1],
+                                    "catches": {"tuna": 1, "cod": "many", "eel": 3},
+                                    "notes": ["calm", 7, "rough"]})",
+                                "test");
+  ValueTypeOf<Logbook>().Read(&book, stored, reader);
+  EXPECT_EQ(book.tide, Tide::LOW);
+  EXPECT_EQ(book.depth, 2);
+  EXPECT_EQ(book.date, std::nullopt);
+  EXPECT_EQ(WriteJson(ToJson(book.catches)), R"({"tuna":1,"eel":3})");
+  EXPECT_EQ(book.notes, (std::vector<std::string>{"calm", "rough"}));
+  EXPECT_THAT(reader.Skipped(),
+              testing::ElementsAre("test: tide: expected one of NULL, LOW, HIGH, found \"high\"",
+                                   "test: date: expected a date, found 5",
+                                   "test: depth: expected a number, found [1]",
+                                   "test: catches.cod: expected a whole number in range, found "
+                                   "\"many\"",
+                                   "test: notes.1: expected a text, found 7"));
+}
+
 }  // namespace
 }  // namespace sandfin
