@@ -416,6 +416,8 @@ void Bitmap::RequireWholeSvg(std::string_view text) {
   if (!open.empty()) throw DataError(Format("is cut short: <{}> is never closed", open.back()));
 }
 
+Vec2Int Bitmap::SvgSize(std::string_view text) { return SizeToDraw(text, {0, 0}); }
+
 bool Bitmap::PaintsInWhiteOnly(std::string_view text) {
   // A shape with no fill of its own may inherit one, but is taken for the default black.
   static const std::set<std::string_view> kFilled = {"path",    "rect",     "circle", "ellipse",
