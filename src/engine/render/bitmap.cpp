@@ -172,7 +172,8 @@ Surface ReadSvg(std::string_view text, Vec2Int size) {
   return Decode(text, [&](SDL_RWops* stream) {
 #if __has_feature(address_sanitizer)
     // The reader leaks what it parsed of a root whose size it cannot read after all, which is
-    // its own fault and the little that a file can make it lose.
+    // its own fault and the little that a file can make it lose. No suppression can name it, as
+    // its frames are missing from the stacks that the leak check records.
     const __lsan::ScopedDisabler itsOwnLeak;
 #endif
     return IMG_LoadSizedSVG_RW(stream, drawn.x, drawn.y);
