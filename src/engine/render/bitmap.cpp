@@ -167,7 +167,6 @@ Vec2Int SizeToDraw(std::string_view text, Vec2Int size) {
 /// The reader draws a picture at the size that it works out for itself unless it is given one, so
 /// it is always given one, which no file can make too large.
 Surface ReadSvg(std::string_view text, Vec2Int size) {
-  Bitmap::RequireWholeSvg(text);
   const Vec2Int drawn = SizeToDraw(text, size);
   return Decode(text, [&](SDL_RWops* stream) {
 #if __has_feature(address_sanitizer)
@@ -351,6 +350,7 @@ Bitmap Bitmap::FromPng(std::string_view bytes) {
 }
 
 Bitmap Bitmap::FromSvg(std::string_view text, Vec2Int size) {
+  RequireWholeSvg(text);
   const std::optional<Strips> strips = StripsOf(text, size);
   if (!strips) return ToBitmap(*ReadSvg(text, size));
   RequireSane(size.x, size.y);
@@ -364,6 +364,7 @@ void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pix
     throw std::invalid_argument(
         Format("{} pixels do not hold a picture of {}", pixels.size(), size));
   }
+  RequireWholeSvg(text);
   RequireSane(size.x, size.y);
   if (const std::optional<Strips> strips = StripsOf(text, size)) {
     return DrawStrips(text, *strips, size, pixels.data());
@@ -373,6 +374,7 @@ void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pix
 
 void Bitmap::DrawSvgInBands(std::string_view text, Vec2Int size, const TakeRows& take) {
   if (size.x <= 0 || size.y <= 0) throw std::invalid_argument(Format("no picture of {}", size));
+  RequireWholeSvg(text);
   RequireSane(size.x, size.y);
   const std::optional<Strips> strips = StripsOf(text, size);
   if (!strips) {

@@ -140,6 +140,14 @@ TEST(SvgTest, AWholeDocumentPassesWhateverItsMarkupHoldsAndOneCutShortDoesNot) {
       EXPECT_THROW(Bitmap::RequireWholeSvg(svg), DataError) << svg;
     }
   }
+  // The larger size is drawn in strips, each of which wraps the root in markup of its own.
+  constexpr std::string_view kSpacedEnd = R"svg(<svg width="400" height="400"
+      viewBox="0 0 400 400"><rect width="400" height="400" fill="#0f0"/></svg
+      >)svg";
+  for (const int side : {0, 800}) {
+    EXPECT_EQ(Bitmap::FromSvg(kSpacedEnd, Vec2Int(side)).pixels.back(), (Color32{0, 255, 0}))
+        << side;
+  }
 }
 
 TEST_F(RenderSceneTest, AnSvgIsReadAgainToDrawANewSizeAndAFileThatHasGoneGivesTheChequer) {
