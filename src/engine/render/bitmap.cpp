@@ -167,12 +167,12 @@ Vec2Int SizeToDraw(std::string_view text, Vec2Int size) {
 /// The reader draws a picture at the size that it works out for itself unless it is given one, so
 /// it is always given one, which no file can make too large.
 Surface ReadSvg(std::string_view text, Vec2Int size) {
-  Bitmap::RequireWholeSvg(text);
   const Vec2Int drawn = SizeToDraw(text, size);
   return Decode(text, [&](SDL_RWops* stream) {
 #if __has_feature(address_sanitizer)
     // The reader leaks what it parsed of a root whose size it cannot read after all, which is
-    // its own fault and the little that a file can make it lose.
+    // its own fault and the little that a file can make it lose. No suppression can name it, as
+    // its frames are missing from the stacks that the leak check records.
     const __lsan::ScopedDisabler itsOwnLeak;
 #endif
     return IMG_LoadSizedSVG_RW(stream, drawn.x, drawn.y);
@@ -339,6 +339,7 @@ Bitmap Bitmap::FromPng(std::string_view bytes) {
 }
 
 Bitmap Bitmap::FromSvg(std::string_view text, Vec2Int size) {
+  RequireWholeSvg(text);
   const std::optional<Strips> strips = StripsOf(text, size);
   if (!strips) return ToBitmap(*ReadSvg(text, size));
   RequireSane(size.x, size.y);
@@ -352,6 +353,7 @@ void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pix
     throw std::invalid_argument(
         Format("{} pixels do not hold a picture of {}", pixels.size(), size));
   }
+  RequireWholeSvg(text);
   RequireSane(size.x, size.y);
   if (const std::optional<Strips> strips = StripsOf(text, size)) {
     return DrawStrips(text, *strips, size, pixels.data());
@@ -380,6 +382,8 @@ void Bitmap::RequireWholeSvg(std::string_view text) {
   }
   if (!open.empty()) throw DataError(Format("is cut short: <{}> is never closed", open.back()));
 }
+
+Vec2Int Bitmap::SvgSize(std::string_view text) { return SizeToDraw(text, {0, 0}); }
 
 bool Bitmap::PaintsInWhiteOnly(std::string_view text) {
   // A shape with no fill of its own may inherit one, but is taken for the default black.

@@ -44,6 +44,10 @@ struct Bitmap {
   /// out of turn. The SVG reader draws what it has of such a file, without a word.
   static void RequireWholeSvg(std::string_view text);
 
+  /// The size that `FromSvg` draws an SVG at when it is given none. Throws `DataError` when the
+  /// root states no size, or one larger than a picture may be.
+  static Vec2Int SvgSize(std::string_view text);
+
   /// Whether an SVG paints in white alone, so that its alpha says all that it shows. It errs
   /// towards no: a shape or a stop that names no colour of its own, a style sheet, a filter or an
   /// embedded picture each count as a colour.

@@ -56,21 +56,6 @@ Bitmap Chequer(Vec2Int size) {
   return image;
 }
 
-/// The size in the opening tag, where that is plain numbers; it saves drawing the picture to learn.
-std::optional<Vec2Int> StatedSize(std::string_view svg) {
-  const std::size_t start = svg.find("<svg");
-  if (start == svg.npos || svg.find("</svg>") == svg.npos) return std::nullopt;
-  const std::string_view tag = svg.substr(start, svg.find('>', start) - start);
-  const auto number = [&](std::string_view key) {
-    if (tag.find(key) == tag.npos) return 0.F;
-    const std::string_view rest = tag.substr(tag.find(key) + key.size());
-    return ParseNumber<float>(rest.substr(0, rest.find('"'))).value_or(0);
-  };
-  const Vec2 size(number(" width=\""), number(" height=\""));
-  const bool isSound = size.x > 0 && size.y > 0 && size.x + size.y < 4 * kLargestRaster;
-  return isSound ? std::optional<Vec2Int>(glm::ceil(size)) : std::nullopt;
-}
-
 /// The large SVG pictures in the driver, so that looking for idle ones needs no walk over all
 /// objects. It is never destroyed, as textures held by other statics may outlive it.
 std::vector<const Texture*>& LargeRasters() {
@@ -112,8 +97,7 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
       return texture;
     }
     Bitmap::RequireWholeSvg(bytes);
-    const std::optional<Vec2Int> stated = StatedSize(bytes);
-    const Vec2Int size = stated ? *stated : Bitmap::FromSvg(bytes).size;
+    const Vec2Int size = Bitmap::SvgSize(bytes);
     // A white picture, tinted where it is shown, needs a quarter of the memory.
     const TextureFormat format =
         Bitmap::PaintsInWhiteOnly(bytes) ? TextureFormat::Alpha8 : TextureFormat::RGBA8;

@@ -118,6 +118,38 @@ TEST(SvgTest, OnlyAPictureThatSurelyPaintsInWhiteIsTakenForItsAlphaAlone) {
     EXPECT_EQ(Bitmap::PaintsInWhiteOnly(svg), isWhite) << svg;
 }
 
+TEST(SvgTest, AWholeDocumentPassesWhateverItsMarkupHoldsAndOneCutShortDoesNot) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {R"svg(<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY red "#f00"><!ENTITY g "<g>">]>
+          <svg width="8" height="8"><rect fill="&red;"/>&g;</svg>)svg",
+       true},
+      {R"svg(<svg><!-- a > b, <rect> --><?mark a > b?><style><![CDATA[g > rect { } a < b]]>
+          </style><g id="a>b" class='c>d'><rect
+          width="8" height="8"  /></g ></svg>)svg",
+       true},
+      {R"svg(<svg><g><rect/></g>)svg", false},
+      {R"svg(<svg><g></svg></g>)svg", false},
+      {R"svg(<svg><rect id="a>b)svg", false},
+      {R"svg(<svg><!-- <rect/></svg>)svg", false},
+      {R"svg(<svg><style><![CDATA[</style></svg>)svg", false},
+  };
+  for (const auto& [svg, isWhole] : cases) {
+    if (isWhole) {
+      EXPECT_NO_THROW(Bitmap::RequireWholeSvg(svg)) << svg;
+    } else {
+      EXPECT_THROW(Bitmap::RequireWholeSvg(svg), DataError) << svg;
+    }
+  }
+  // The larger size is drawn in strips, each of which wraps the root in markup of its own.
+  constexpr std::string_view kSpacedEnd = R"svg(<svg width="400" height="400"
+      viewBox="0 0 400 400"><rect width="400" height="400" fill="#0f0"/></svg
+      >)svg";
+  for (const int side : {0, 800}) {
+    EXPECT_EQ(Bitmap::FromSvg(kSpacedEnd, Vec2Int(side)).pixels.back(), (Color32{0, 255, 0}))
+        << side;
+  }
+}
+
 TEST_F(RenderSceneTest, AnSvgIsReadAgainToDrawANewSizeAndAFileThatHasGoneGivesTheChequer) {
   constexpr std::string_view kSign = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20"
       height="20"><rect width="20" height="20" fill="{}"/></svg>)";
