@@ -160,11 +160,11 @@ void FuzzContentFile(const std::string& bytes) {
 
 const std::map<std::string, FuzzTarget>& FuzzTargets() {
   static const std::map<std::string, FuzzTarget> targets = {
-      {"binary_record", FuzzBinaryRecord}, {"cache_headers", FuzzCacheHeaders},
-      {"content_file", FuzzContentFile},   {"deep_link", FuzzDeepLink},
-      {"preferences", FuzzPreferences},    {"rich_text", FuzzRichText},
-      {"fog_chunks", FuzzFogChunks},       {"picture", FuzzPicture},
-      {"picture_cache", FuzzPictureCache}, {"save_document", FuzzSaveDocument},
+      {"binary_record", FuzzBinaryRecord},   {"cache_headers", FuzzCacheHeaders},
+      {"content_file", FuzzContentFile},     {"deep_link", FuzzDeepLink},
+      {"preferences", FuzzPreferences},      {"rich_text", FuzzRichText},
+      {"fog_chunks", FuzzFogChunks},         {"picture", FuzzPicture},
+      {"picture_cache", FuzzPictureCache},   {"save_document", FuzzSaveDocument},
       {"saved_progress", FuzzSavedProgress},
   };
   return targets;
