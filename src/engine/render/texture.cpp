@@ -157,8 +157,7 @@ void Texture::ReadPixels() const {
 void Texture::Prepare() const {
   if (_handle != 0) {
     // What a screen waits for stays in the driver while the rest of its pictures are drawn.
-    _lastBoundFrame = Time::FrameCount();
-    _lastBoundTime = Time::Now(Clock::Unscaled);
+    NoteUse();
     return;
   }
   if (IsSvg() && !_drawing && _bytes.empty()) StartDrawing();
@@ -177,8 +176,7 @@ bool Texture::IsReady() const {
   // Into the driver at once, so that its pixels are not kept twice while it waits to be shown.
   glActiveTexture(GL_TEXTURE0);
   Upload();
-  _lastBoundFrame = Time::FrameCount();
-  _lastBoundTime = Time::Now(Clock::Unscaled);
+  NoteUse();
   return true;
 }
 
@@ -289,9 +287,13 @@ void Texture::ReleaseRasters(double shownBefore, std::int64_t drawnBefore) {
   });
 }
 
-void Texture::Bind(int unit) const {
+void Texture::NoteUse() const {
   _lastBoundFrame = Time::FrameCount();
   _lastBoundTime = Time::Now(Clock::Unscaled);
+}
+
+void Texture::Bind(int unit) const {
+  NoteUse();
   glActiveTexture(GL_TEXTURE0 + unit);
   if (_handle == 0) {
     Upload();

@@ -108,6 +108,8 @@ class Texture : public Asset {
   void UploadWaiting() const;
   void ApplySampling() const;
   bool IsLargeRaster() const;
+  /// Counts as drawn now, so that it is not taken for an idle picture.
+  void NoteUse() const;
 
   /// Frees what is in the driver and the pixels, keeping the size.
   void ReleaseMemory() const;
