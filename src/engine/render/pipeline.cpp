@@ -7,6 +7,7 @@
 #include "engine/render/multisample_target.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/frame_loop.h"
 
 namespace sandfin {
 
@@ -35,9 +36,23 @@ namespace Pipeline {
 namespace {
 
 constexpr int kFramesBeforeCompilerGoes = 30;
+/// Behind a cover, a renderer is drawn for the first time only while the frame's logic and drawing
+/// have taken less than this, so that the cover's own picture keeps its pace.
+constexpr double kUnseenDrawMilliseconds = 8;
 
 std::shared_ptr<PipelineSettings> active;
 std::optional<MultisampleTarget> multisample;
+Ref<Camera> cover;
+std::int64_t coveredFrame = -1;
+Stopwatch drawing;  ///< Since this frame's drawing began.
+
+bool IsHidden(const Camera& camera) {
+  return coveredFrame == Time::FrameCount() && cover && cover.Get() != &camera;
+}
+
+bool HasTimeToSpare() {
+  return FrameLoop::LastLogicMilliseconds() + drawing.Milliseconds() < kUnseenDrawMilliseconds;
+}
 
 /// What the camera sees, in drawing order: solid things from near to far, so that hidden pixels
 /// are not shaded, and then transparent ones from far to near.
@@ -59,13 +74,26 @@ std::vector<Ref<Renderer>> SortedView(const Camera& camera) {
   return view;
 }
 
+/// What a camera draws in this frame: all that it sees, or behind a cover what it has never drawn.
+std::vector<Ref<Renderer>> ViewToDraw(const Camera& camera) {
+  std::vector<Ref<Renderer>> view = SortedView(camera);
+  if (IsHidden(camera))
+    std::erase_if(view, [](const auto& renderer) { return renderer->hasBeenDrawn; });
+  return view;
+}
+
 void DrawScene(const Camera& camera, const std::vector<Ref<Renderer>>& view) {
   const bool isBase = camera.renderType == CameraRenderType::Base;
   Graphics::Clear(isBase ? std::optional(camera.backgroundColor) : std::nullopt);
   if (view.empty()) return;
   Graphics::SetViewProjection(camera.ViewProjection());
   PublishLighting(camera, Graphics::Globals());
-  for (const Ref<Renderer>& renderer : view) Guarded([&] { renderer->Draw(camera); });
+  const bool isHidden = IsHidden(camera);
+  for (const Ref<Renderer>& renderer : view) {
+    if (isHidden && !HasTimeToSpare()) return;
+    Guarded([&] { renderer->Draw(camera); });
+    renderer->hasBeenDrawn = true;
+  }
 }
 
 std::vector<RenderPass*> NeededPasses(const Camera& camera) {
@@ -103,7 +131,7 @@ void RunPasses(PassContext context, const std::vector<RenderPass*>& passes) {
 /// Draws a base camera's scene, and the passes over it. The scene goes to a texture of its own only
 /// to be smoothed or scaled on its way to the target, or where a pass could not read its depth.
 void DrawProcessedScene(const Camera& camera) {
-  const std::vector<Ref<Renderer>> view = SortedView(camera);
+  const std::vector<Ref<Renderer>> view = ViewToDraw(camera);
   const std::vector<RenderPass*> passes = NeededPasses(camera);
   const bool isMainPicture = !camera.targetTexture && !view.empty();
   const int samples = isMainPicture ? SampleCount() : 1;
@@ -139,7 +167,7 @@ void DrawStack(Camera& base) {
   for (const Ref<Camera>& camera : base.stack) {
     if (!camera || !camera->IsActiveAndEnabled()) continue;
     if (camera->renderType != CameraRenderType::Overlay) continue;
-    DrawScene(*camera, SortedView(*camera));
+    DrawScene(*camera, ViewToDraw(*camera));
     DrawOverlays(*camera);
   }
 }
@@ -157,8 +185,14 @@ void SetActive(std::shared_ptr<PipelineSettings> settings) {
   multisample.reset();
 }
 
+void CoverFrame(Camera& camera) {
+  cover = camera;
+  coveredFrame = Time::FrameCount();
+}
+
 void DrawFrame() {
   if (!Window::IsOpen()) return;
+  drawing.Restart();
   Device& device = Device::Get();
   device.frame = {};
   const Graphics::TargetScope screen(nullptr);
