@@ -44,10 +44,21 @@ std::shared_ptr<PipelineSettings> active;
 std::optional<MultisampleTarget> multisample;
 Ref<Camera> cover;
 std::int64_t coveredFrame = -1;
+/// Whether what is drawn to the screen now is to be covered later in the frame.
+bool isUnderCover = false;
 Stopwatch drawing;  ///< Since this frame's drawing began.
 
-bool IsHidden(const Camera& camera) {
-  return coveredFrame == Time::FrameCount() && cover && cover.Get() != &camera;
+/// Whether the cover that was asked for is drawn to the screen in this frame.
+bool IsCoverDrawn() {
+  if (coveredFrame != Time::FrameCount() || !cover || !cover->IsActiveAndEnabled()) return false;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->renderType != CameraRenderType::Base || camera->targetTexture) continue;
+    const bool hasCover = cover->renderType == CameraRenderType::Base
+                              ? camera == cover
+                              : std::ranges::find(camera->stack, cover) != camera->stack.end();
+    if (hasCover) return true;
+  }
+  return false;
 }
 
 bool HasTimeToSpare() {
@@ -74,21 +85,19 @@ std::vector<Ref<Renderer>> SortedView(const Camera& camera) {
   return view;
 }
 
-/// What a camera draws in this frame: all that it sees, or behind a cover what it has never drawn.
-std::vector<Ref<Renderer>> ViewToDraw(const Camera& camera) {
+/// What a camera draws in this frame: all that it sees, or under a cover what it has never drawn.
+std::vector<Ref<Renderer>> ViewToDraw(const Camera& camera, bool isHidden) {
   std::vector<Ref<Renderer>> view = SortedView(camera);
-  if (IsHidden(camera))
-    std::erase_if(view, [](const auto& renderer) { return renderer->hasBeenDrawn; });
+  if (isHidden) std::erase_if(view, [](const auto& renderer) { return renderer->hasBeenDrawn; });
   return view;
 }
 
-void DrawScene(const Camera& camera, const std::vector<Ref<Renderer>>& view) {
+void DrawScene(const Camera& camera, const std::vector<Ref<Renderer>>& view, bool isHidden) {
   const bool isBase = camera.renderType == CameraRenderType::Base;
   Graphics::Clear(isBase ? std::optional(camera.backgroundColor) : std::nullopt);
   if (view.empty()) return;
   Graphics::SetViewProjection(camera.ViewProjection());
   PublishLighting(camera, Graphics::Globals());
-  const bool isHidden = IsHidden(camera);
   for (const Ref<Renderer>& renderer : view) {
     if (isHidden && !HasTimeToSpare()) return;
     Guarded([&] { renderer->Draw(camera); });
@@ -130,14 +139,14 @@ void RunPasses(PassContext context, const std::vector<RenderPass*>& passes) {
 
 /// Draws a base camera's scene, and the passes over it. The scene goes to a texture of its own only
 /// to be smoothed or scaled on its way to the target, or where a pass could not read its depth.
-void DrawProcessedScene(const Camera& camera) {
-  const std::vector<Ref<Renderer>> view = ViewToDraw(camera);
+void DrawProcessedScene(const Camera& camera, bool isHidden) {
+  const std::vector<Ref<Renderer>> view = ViewToDraw(camera, isHidden);
   const std::vector<RenderPass*> passes = NeededPasses(camera);
   const bool isMainPicture = !camera.targetTexture && !view.empty();
   const int samples = isMainPicture ? SampleCount() : 1;
   const float scale = isMainPicture ? Clamp(Active()->renderScale, 0.1F, 2) : 1;
   if (samples <= 1 && scale == 1 && (passes.empty() || CanCopyDepth(camera.targetTexture.get()))) {
-    DrawScene(camera, view);
+    DrawScene(camera, view, isHidden);
     return RunPasses(PassContext(camera, camera.targetTexture.get(), nullptr), passes);
   }
 
@@ -147,7 +156,7 @@ void DrawProcessedScene(const Camera& camera) {
     const Graphics::TargetScope scope(scene.get());
     if (samples > 1 && !multisample) multisample.emplace();
     if (samples > 1) multisample->Begin(samples);
-    DrawScene(camera, view);
+    DrawScene(camera, view, isHidden);
     if (samples > 1) multisample->End();
     RunPasses(PassContext(camera, scene.get(), scene->DepthTexture()), passes);
   }
@@ -162,12 +171,17 @@ void DrawOverlays(Camera& camera) {
 
 void DrawStack(Camera& base) {
   const Graphics::TargetScope scope(base.targetTexture.get());
-  DrawProcessedScene(base);
+  // A picture drawn into a texture may be what the cover itself shows.
+  const bool isOnScreen = !base.targetTexture;
+  if (isOnScreen && cover.Get() == &base) isUnderCover = false;
+  DrawProcessedScene(base, isOnScreen && isUnderCover);
   DrawOverlays(base);
   for (const Ref<Camera>& camera : base.stack) {
     if (!camera || !camera->IsActiveAndEnabled()) continue;
     if (camera->renderType != CameraRenderType::Overlay) continue;
-    DrawScene(*camera, ViewToDraw(*camera));
+    if (isOnScreen && camera == cover) isUnderCover = false;
+    const bool isHidden = isOnScreen && isUnderCover;
+    DrawScene(*camera, ViewToDraw(*camera, isHidden), isHidden);
     DrawOverlays(*camera);
   }
 }
@@ -193,6 +207,7 @@ void CoverFrame(Camera& camera) {
 void DrawFrame() {
   if (!Window::IsOpen()) return;
   drawing.Restart();
+  isUnderCover = IsCoverDrawn();
   Device& device = Device::Get();
   device.frame = {};
   const Graphics::TargetScope screen(nullptr);

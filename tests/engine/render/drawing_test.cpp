@@ -136,6 +136,33 @@ TEST_F(DrawingTest, BehindACoverOnlyWhatWasNeverDrawnIsDrawnAndOnlyWithTimeToSpa
   EXPECT_EQ(shot.At(40, 32), kBlue);
 }
 
+TEST_F(DrawingTest, ACoverHidesNeitherWhatIsDrawnIntoATextureNorWhatIsStackedOverIt) {
+  RegisterTypes<Cover>();
+  const auto stacked = [&](const std::string& layer) {
+    const Ref<Camera> camera = NewCamera();
+    camera->cullingMask = LayerMask::Only(*FindLayer(layer));
+    camera->renderType = CameraRenderType::Overlay;
+    _camera->stack.push_back(camera);
+    return camera;
+  };
+  stacked("UI")->Owner().AddComponent<Cover>();
+  const Ref<MeshRenderer> panel = Quad({0, 1, 0, 1}, {0, 0, 5});
+  panel->Owner().layer = *FindLayer("UI");
+  panel->GetTransform().SetLocalScale(Vec3(4));
+  stacked("IgnoreFog");
+  Quad({0, 0, 1, 1}, {0.5F, 0, 0})->Owner().layer = *FindLayer("IgnoreFog");
+  const Ref<Camera> map = NewCamera();
+  map->targetTexture = std::make_shared<RenderTexture>(Vec2Int(16));
+  map->cullingMask = LayerMask::Only(*FindLayer("Minimap"));
+  Quad({1, 0, 0, 1}, {0, 0, 0})->Owner().layer = *FindLayer("Minimap");
+
+  Frames(2);
+  const Bitmap shot = Shot();
+  EXPECT_EQ(Graphics::LastFrame().draws, 3) << "the cover, the quad over it and the map's";
+  EXPECT_EQ(shot.At(16, 32), kGreen);
+  EXPECT_EQ(shot.At(40, 32), kBlue);
+}
+
 TEST_F(DrawingTest, ACamerasTextureIsReadyInTheSameFrameAndTheRightWayUp) {
   const Ref<Camera> map = NewCamera();
   map->targetTexture = std::make_shared<RenderTexture>(Vec2Int(16));
