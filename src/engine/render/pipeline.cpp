@@ -7,6 +7,7 @@
 #include "engine/render/multisample_target.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/frame_loop.h"
 
 namespace sandfin {
 
@@ -35,9 +36,34 @@ namespace Pipeline {
 namespace {
 
 constexpr int kFramesBeforeCompilerGoes = 30;
+/// Behind a cover, a renderer is drawn for the first time only while the frame's logic and drawing
+/// have taken less than this, so that the cover's own picture keeps its pace.
+constexpr double kUnseenDrawMilliseconds = 8;
 
 std::shared_ptr<PipelineSettings> active;
 std::optional<MultisampleTarget> multisample;
+Ref<Camera> cover;
+std::int64_t coveredFrame = -1;
+/// Whether what is drawn to the screen now is to be covered later in the frame.
+bool isUnderCover = false;
+Stopwatch drawing;  ///< Since this frame's drawing began.
+
+/// Whether the cover that was asked for is drawn to the screen in this frame.
+bool IsCoverDrawn() {
+  if (coveredFrame != Time::FrameCount() || !cover || !cover->IsActiveAndEnabled()) return false;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->renderType != CameraRenderType::Base || camera->targetTexture) continue;
+    const bool hasCover = cover->renderType == CameraRenderType::Base
+                              ? camera == cover
+                              : std::ranges::find(camera->stack, cover) != camera->stack.end();
+    if (hasCover) return true;
+  }
+  return false;
+}
+
+bool HasTimeToSpare() {
+  return FrameLoop::LastLogicMilliseconds() + drawing.Milliseconds() < kUnseenDrawMilliseconds;
+}
 
 /// What the camera sees, in drawing order: solid things from near to far, so that hidden pixels
 /// are not shaded, and then transparent ones from far to near.
@@ -59,13 +85,24 @@ std::vector<Ref<Renderer>> SortedView(const Camera& camera) {
   return view;
 }
 
-void DrawScene(const Camera& camera, const std::vector<Ref<Renderer>>& view) {
+/// What a camera draws in this frame: all that it sees, or under a cover what it has never drawn.
+std::vector<Ref<Renderer>> ViewToDraw(const Camera& camera, bool isHidden) {
+  std::vector<Ref<Renderer>> view = SortedView(camera);
+  if (isHidden) std::erase_if(view, [](const auto& renderer) { return renderer->hasBeenDrawn; });
+  return view;
+}
+
+void DrawScene(const Camera& camera, const std::vector<Ref<Renderer>>& view, bool isHidden) {
   const bool isBase = camera.renderType == CameraRenderType::Base;
   Graphics::Clear(isBase ? std::optional(camera.backgroundColor) : std::nullopt);
   if (view.empty()) return;
   Graphics::SetViewProjection(camera.ViewProjection());
   PublishLighting(camera, Graphics::Globals());
-  for (const Ref<Renderer>& renderer : view) Guarded([&] { renderer->Draw(camera); });
+  for (const Ref<Renderer>& renderer : view) {
+    if (isHidden && !HasTimeToSpare()) return;
+    Guarded([&] { renderer->Draw(camera); });
+    renderer->hasBeenDrawn = true;
+  }
 }
 
 std::vector<RenderPass*> NeededPasses(const Camera& camera) {
@@ -102,14 +139,14 @@ void RunPasses(PassContext context, const std::vector<RenderPass*>& passes) {
 
 /// Draws a base camera's scene, and the passes over it. The scene goes to a texture of its own only
 /// to be smoothed or scaled on its way to the target, or where a pass could not read its depth.
-void DrawProcessedScene(const Camera& camera) {
-  const std::vector<Ref<Renderer>> view = SortedView(camera);
+void DrawProcessedScene(const Camera& camera, bool isHidden) {
+  const std::vector<Ref<Renderer>> view = ViewToDraw(camera, isHidden);
   const std::vector<RenderPass*> passes = NeededPasses(camera);
   const bool isMainPicture = !camera.targetTexture && !view.empty();
   const int samples = isMainPicture ? SampleCount() : 1;
   const float scale = isMainPicture ? Clamp(Active()->renderScale, 0.1F, 2) : 1;
   if (samples <= 1 && scale == 1 && (passes.empty() || CanCopyDepth(camera.targetTexture.get()))) {
-    DrawScene(camera, view);
+    DrawScene(camera, view, isHidden);
     return RunPasses(PassContext(camera, camera.targetTexture.get(), nullptr), passes);
   }
 
@@ -119,7 +156,7 @@ void DrawProcessedScene(const Camera& camera) {
     const Graphics::TargetScope scope(scene.get());
     if (samples > 1 && !multisample) multisample.emplace();
     if (samples > 1) multisample->Begin(samples);
-    DrawScene(camera, view);
+    DrawScene(camera, view, isHidden);
     if (samples > 1) multisample->End();
     RunPasses(PassContext(camera, scene.get(), scene->DepthTexture()), passes);
   }
@@ -134,12 +171,17 @@ void DrawOverlays(Camera& camera) {
 
 void DrawStack(Camera& base) {
   const Graphics::TargetScope scope(base.targetTexture.get());
-  DrawProcessedScene(base);
+  // A picture drawn into a texture may be what the cover itself shows.
+  const bool isOnScreen = !base.targetTexture;
+  if (isOnScreen && cover.Get() == &base) isUnderCover = false;
+  DrawProcessedScene(base, isOnScreen && isUnderCover);
   DrawOverlays(base);
   for (const Ref<Camera>& camera : base.stack) {
     if (!camera || !camera->IsActiveAndEnabled()) continue;
     if (camera->renderType != CameraRenderType::Overlay) continue;
-    DrawScene(*camera, SortedView(*camera));
+    if (isOnScreen && camera == cover) isUnderCover = false;
+    const bool isHidden = isOnScreen && isUnderCover;
+    DrawScene(*camera, ViewToDraw(*camera, isHidden), isHidden);
     DrawOverlays(*camera);
   }
 }
@@ -157,8 +199,15 @@ void SetActive(std::shared_ptr<PipelineSettings> settings) {
   multisample.reset();
 }
 
+void CoverFrame(Camera& camera) {
+  cover = camera;
+  coveredFrame = Time::FrameCount();
+}
+
 void DrawFrame() {
   if (!Window::IsOpen()) return;
+  drawing.Restart();
+  isUnderCover = IsCoverDrawn();
   Device& device = Device::Get();
   device.frame = {};
   const Graphics::TargetScope screen(nullptr);

@@ -52,6 +52,8 @@ class Renderer : public Component {
 
   /// Within a queue, higher orders are drawn later whatever their distance.
   int sortingOrder = 0;
+  /// Whether a camera has drawn it since it was made; the pipeline notes it.
+  bool hasBeenDrawn = false;
 
  protected:
   /// The bounds of what has no end.

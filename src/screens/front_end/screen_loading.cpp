@@ -1,7 +1,9 @@
 #include "screens/front_end/screen_loading.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
+#include "engine/render/pipeline.h"
 #include "engine/text/text.h"
 #include "framework/utility/extensions.h"
 #include "framework/utility/game_extensions.h"
@@ -59,6 +61,11 @@ void ScreenLoading::ShowNextTip() {
 
 void ScreenLoading::OnFrame() {
   ScreenBaseOf::OnFrame();
+  // It is opaque from its first frame to the start of its exit, so the scene loaded behind it
+  // need not be seen until then, and its first draws can be spread over the wait.
+  if (IsOpen() && _pCanvas()) {
+    if (const Ref<Camera> camera = _pCanvas()->ViewCamera()) Pipeline::CoverFrame(*camera);
+  }
   if (_loadingBar) {
     const float step = _loadingDelay > 0 ? Time::Delta() / _loadingDelay : 1;
     _loadingBar->SetValue(MoveTowards(_loadingBar->Value(), 1, step));

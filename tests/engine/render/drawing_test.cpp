@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/platform/display.h"
 #include "engine/platform/files.h"
 #include "engine/render/device.h"
@@ -81,6 +83,84 @@ TEST_F(DrawingTest, AnOverlayCameraDrawsItsLayersOverTheBaseOnlyWhileStacked) {
   const Bitmap shot = Shot();
   EXPECT_EQ(shot.At(24, 32), kRed);
   EXPECT_EQ(shot.At(40, 32), kGreen);
+}
+
+/// Asks in every frame for its camera's picture to cover the screen, as a loading screen does.
+struct Cover : Component {
+  void OnFrame() override { Pipeline::CoverFrame(*GetComponent<Camera>()); }
+};
+
+/// Leaves a frame no time to spare.
+struct SlowLogic : Component {
+  void OnFrame() override { std::this_thread::sleep_for(std::chrono::milliseconds(12)); }
+};
+
+TEST_F(DrawingTest, BehindACoverOnlyWhatWasNeverDrawnIsDrawnAndOnlyWithTimeToSpare) {
+  RegisterTypes<Cover, SlowLogic>();
+  Quad({1, 0, 0, 1}, {0, 0, 0});
+  const Ref<Camera> overlay = NewCamera();
+  overlay->cullingMask = LayerMask::Only(*FindLayer("UI"));
+  overlay->renderType = CameraRenderType::Overlay;
+  _camera->stack.push_back(overlay);
+  const Ref<MeshRenderer> panel = Quad({0, 1, 0, 1}, {0, 0, 5});
+  panel->Owner().layer = *FindLayer("UI");
+  panel->GetTransform().SetLocalScale(Vec3(4));
+  const Ref<Cover> cover = overlay->Owner().AddComponent<Cover>();
+  const Ref<SlowLogic> slow = overlay->Owner().AddComponent<SlowLogic>();
+
+  // A busy machine may leave a frame with no time to spare now and then.
+  const auto drawsOnceMore = [&] {
+    for (int frame = 0; frame < 30; ++frame) {
+      Frames();
+      if (Graphics::LastFrame().draws == 2) return true;
+    }
+    return false;
+  };
+  Frames(2);
+  EXPECT_EQ(Graphics::LastFrame().draws, 1) << "the cover alone, in a frame with no time to spare";
+  slow->SetEnabled(false);
+  EXPECT_TRUE(drawsOnceMore()) << "the scene's quad, drawn unseen for the first time";
+  EXPECT_EQ(Shot().At(32, 32), kGreen);
+  EXPECT_EQ(Graphics::LastFrame().draws, 1) << "and not drawn again";
+
+  Quad({0, 0, 1, 1}, {0.5F, 0, -1});
+  EXPECT_TRUE(drawsOnceMore()) << "one that comes behind the cover";
+  Frames();
+  EXPECT_EQ(Graphics::LastFrame().draws, 1);
+
+  cover->SetEnabled(false);
+  _camera->stack.clear();
+  const Bitmap shot = Shot();
+  EXPECT_EQ(Graphics::LastFrame().draws, 2);
+  EXPECT_EQ(shot.At(24, 32), kRed);
+  EXPECT_EQ(shot.At(40, 32), kBlue);
+}
+
+TEST_F(DrawingTest, ACoverHidesNeitherWhatIsDrawnIntoATextureNorWhatIsStackedOverIt) {
+  RegisterTypes<Cover>();
+  const auto stacked = [&](const std::string& layer) {
+    const Ref<Camera> camera = NewCamera();
+    camera->cullingMask = LayerMask::Only(*FindLayer(layer));
+    camera->renderType = CameraRenderType::Overlay;
+    _camera->stack.push_back(camera);
+    return camera;
+  };
+  stacked("UI")->Owner().AddComponent<Cover>();
+  const Ref<MeshRenderer> panel = Quad({0, 1, 0, 1}, {0, 0, 5});
+  panel->Owner().layer = *FindLayer("UI");
+  panel->GetTransform().SetLocalScale(Vec3(4));
+  stacked("IgnoreFog");
+  Quad({0, 0, 1, 1}, {0.5F, 0, 0})->Owner().layer = *FindLayer("IgnoreFog");
+  const Ref<Camera> map = NewCamera();
+  map->targetTexture = std::make_shared<RenderTexture>(Vec2Int(16));
+  map->cullingMask = LayerMask::Only(*FindLayer("Minimap"));
+  Quad({1, 0, 0, 1}, {0, 0, 0})->Owner().layer = *FindLayer("Minimap");
+
+  Frames(2);
+  const Bitmap shot = Shot();
+  EXPECT_EQ(Graphics::LastFrame().draws, 3) << "the cover, the quad over it and the map's";
+  EXPECT_EQ(shot.At(16, 32), kGreen);
+  EXPECT_EQ(shot.At(40, 32), kBlue);
 }
 
 TEST_F(DrawingTest, ACamerasTextureIsReadyInTheSameFrameAndTheRightWayUp) {
