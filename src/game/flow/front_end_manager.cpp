@@ -37,14 +37,21 @@ void FrontEndManager::OnRegionSelected(eMapRegion region) {
     return Log::Error("[FrontEndManager]  OnRegionSelected - Region Data not found");
   }
   Menus::ConfigureRegionMap(region);
-  Menus::ShowRegionMap();
   if (isEntering && _pCurrentRegionData->ComicTemplate) {
     PlayRegionComic(_pCurrentRegionData->ComicTemplate);
+    return;
   }
+  Menus::ShowRegionMap();
 }
 
 Task<> FrontEndManager::PlayRegionComic(Ref<SceneObject> comicTemplate) {
-  co_await Menus::PlayComic(comicTemplate);
+  // Asked for after the comic, the map has its pictures drawn behind the comic's while it is read.
+  const Task<> comic = Menus::PlayComic(comicTemplate);
+  co_await WaitUntil([&] {
+    Menus::PrepareFrontEndScreen(/*isRegionMap=*/true);
+    return comic.IsDone();
+  });
+  co_await comic;
   Menus::ShowRegionMap();
 }
 

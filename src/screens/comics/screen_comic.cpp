@@ -15,11 +15,13 @@ void ScreenComic::Describe(Type<ScreenComic>& type) {
 }
 
 void ScreenComic::ShowComic(Ref<SceneObject> comicTemplate) {
-  if (!_pIsShowing()) Facades<ScreenFacade>::Instance()->ShowScreen(this);
   DestroyComic();
   _comicSceneObject = Instantiate(comicTemplate, {.parent = _comicRoot,
                                                   .position = _comicRoot->Position(),
                                                   .rotation = _comicRoot->Rotation()});
+  // Asked for once it holds the comic, the flow waits for all its panels' pictures, those that
+  // come in later too, while the screen before it stays.
+  if (!_pIsShowing()) Facades<ScreenFacade>::Instance()->ShowScreen(this);
 }
 
 void ScreenComic::OnBtnClose() {

@@ -69,11 +69,12 @@ void ScreenOverlayFactoid::Describe(Type<ScreenOverlayFactoid>& type) {
 
 void ScreenOverlayFactoid::ConfigureAndShow(std::string title, std::string text,
                                             std::shared_ptr<Sprite> image) {
-  if (!_pIsShowing()) ShowPopupOverlay(this);
   GameExtensions::SetTextIfChanged(_factoidTitleText, std::move(title));
   GameExtensions::SetTextIfChanged(_factoidText, std::move(text));
   if (_factoidImage) _factoidImage->SetSprite(std::move(image));
   if (_scrollRect) _scrollRect->SetNormalizedPosition({0, 1});
+  // Asked for once it has its picture, the card waits for it to be drawn.
+  if (!_pIsShowing()) ShowPopupOverlay(this);
 }
 
 void ScreenOverlayFactoid::OnBtnClose() { TryEndFlow(); }

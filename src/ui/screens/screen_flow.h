@@ -8,7 +8,9 @@ struct GuiStyle;
 
 /// One stack of screens: the current one and its history. A request during a change retargets or
 /// cancels that change, whose own callback is then dropped. A change begins once the pictures of
-/// the screen that it shows are drawn, and until then the screen before it stays.
+/// the screen that it shows are drawn, and until then the screen before it stays. Those are the
+/// pictures that the screen holds when it is asked for, those that fade or slide in later too, so
+/// a screen is given what it shows before it is asked for.
 class ScreenFlow : public Object {
  public:
   ScreenFlow();

@@ -1,0 +1,63 @@
+#include "game/flow/menus.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/render/texture.h"
+#include "game/data/game_data.h"
+#include "screens/comics/screen_comic.h"
+#include "screens/front_end/level_overlays.h"
+#include "support/app_test.h"
+
+namespace sandfin {
+namespace {
+
+class MenusTest : public AppTest {};
+
+/// A screen that is given what it shows as it is asked for: a comic whose later panels fade in
+/// seconds after it shows, and a fact card with its level's picture.
+struct Given {
+  std::string name;
+  std::function<Ref<ScreenBase>()> screen;
+  std::string pictures;  ///< The start of their names.
+  int count;
+  std::function<void()> show;
+};
+
+TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeInLaterToo) {
+  const Given cases[] = {
+      {"comic", [] { return Ref<ScreenBase>(ScreenComic::_pInstance()); }, "region_1_", 9,
+       [] { Menus::PlayComic(Content::RequireTemplate("templates/comics/ComicRegion1.json")); }},
+      {"fact card", [] { return Ref<ScreenBase>(ScreenOverlayFactoid::_pInstance()); }, "fact_1", 1,
+       [] {
+         const auto region = GameData::Current().GetRegionData(eMapRegion::REGION_1);
+         Menus::ShowFactoid(*region->GetlevelData(2));
+       }},
+  };
+  EnableDrawing();
+  StartQuietly();
+  for (const Given& given : cases) {
+    SCOPED_TRACE(given.name);
+    const Ref<ScreenBase> screen = given.screen();
+    // Its own pictures are in the driver, as when the screen before it had the same sea.
+    ASSERT_TRUE(RunUntil([&] { return screen->PreparePictures(); }));
+
+    std::vector<std::string> waiting;
+    int pictures = 0;
+    const Subscription shows = screen->_pOnShowScreen.Subscribe([&] {
+      for (const Ref<Image>& image : screen->GetComponentsInChildren<Image>()) {
+        const auto texture = image->TextureFor(Canvas::PixelsPerUnit(image->GetTransform()));
+        if (!texture || !texture->Name().starts_with(given.pictures)) continue;
+        ++pictures;
+        if (!texture->IsReady()) waiting.push_back(image->Owner().Name());
+      }
+    });
+    given.show();
+    ASSERT_TRUE(RunUntil([&] { return screen->_pIsShowing(); }));
+    screen->_pOnShowScreen.Unsubscribe(shows);
+    EXPECT_EQ(pictures, given.count) << "all are there as it shows";
+    EXPECT_EQ(waiting, std::vector<std::string>()) << "none is drawn as it comes in";
+  }
+}
+
+}  // namespace
+}  // namespace sandfin
