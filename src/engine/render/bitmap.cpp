@@ -179,25 +179,47 @@ Surface ReadSvg(std::string_view text, Vec2Int size) {
   });
 }
 
+/// Where a picture is drawn: rows of colours, or of their alpha alone, with row 0 at the bottom.
+struct Pixels {
+  std::byte* bytes;
+  int pixelBytes;  ///< 4 for colours, 1 for alpha.
+
+  Pixels Row(std::size_t y, int width) const {
+    return {bytes + y * width * pixelBytes, pixelBytes};
+  }
+};
+
 /// Copies the decoder's picture over `size` pixels with row 0 at the bottom. Where the sizes
 /// differ, each pixel takes the nearest one.
-void CopyFlipped(const SDL_Surface& picture, Vec2Int size, Color32* pixels) {
+void CopyFlipped(const SDL_Surface& picture, Vec2Int size, Pixels pixels) {
   for (int y = 0; y < size.y; ++y) {
     const int sourceRow = picture.h - 1 - y * picture.h / size.y;
     const auto* row = reinterpret_cast<const Color32*>(static_cast<const char*>(picture.pixels) +
                                                        sourceRow * picture.pitch);
-    Color32* target = pixels + std::size_t(y) * size.x;
-    if (picture.w == size.x) {
+    std::byte* target = pixels.Row(y, size.x).bytes;
+    if (picture.w == size.x && pixels.pixelBytes == sizeof(Color32)) {
       std::memcpy(target, row, size.x * sizeof(Color32));
       continue;
     }
-    for (int x = 0; x < size.x; ++x) target[x] = row[x * picture.w / size.x];
+    for (int x = 0; x < size.x; ++x) {
+      const Color32 color = row[x * picture.w / size.x];
+      if (pixels.pixelBytes == 1) {
+        target[x] = std::byte{color.a};
+      } else {
+        std::memcpy(target + x * sizeof(Color32), &color, sizeof(Color32));
+      }
+    }
   }
+}
+
+/// Colours, as a bitmap holds them.
+Pixels ColorsOf(std::span<Color32> colors) {
+  return {reinterpret_cast<std::byte*>(colors.data()), sizeof(Color32)};
 }
 
 Bitmap ToBitmap(const SDL_Surface& picture) {
   Bitmap image{{picture.w, picture.h}, std::vector<Color32>(std::size_t(picture.w) * picture.h)};
-  CopyFlipped(picture, image.size, image.pixels.data());
+  CopyFlipped(picture, image.size, ColorsOf(image.pixels));
   return image;
 }
 
@@ -250,14 +272,14 @@ int StripTop(const Strips& strips, Vec2Int size, int index) {
 
 /// Some rows, counted from the top, of the picture at a size, into their place among `pixels`.
 void DrawStrip(std::string_view group, Vec2 viewBox, Vec2Int size, int top, int rows,
-               Color32* pixels) {
+               Pixels pixels) {
   const Surface strip = ReadStrip(group, viewBox, size, top, rows);
   // Memory holds the rows from the bottom up.
-  CopyFlipped(*strip, {size.x, rows}, pixels + std::size_t(size.y - top - rows) * size.x);
+  CopyFlipped(*strip, {size.x, rows}, pixels.Row(size.y - top - rows, size.x));
 }
 
 /// Draws the strips side by side on several threads, each straight into its rows of `pixels`.
-void DrawStrips(std::string_view svg, const Strips& strips, Vec2Int size, Color32* pixels) {
+void DrawStrips(std::string_view svg, const Strips& strips, Vec2Int size, Pixels pixels) {
   const std::string group = GroupOf(svg);
   {
     std::vector<std::future<void>> drawn;
@@ -344,21 +366,27 @@ Bitmap Bitmap::FromSvg(std::string_view text, Vec2Int size) {
   if (!strips) return ToBitmap(*ReadSvg(text, size));
   RequireSane(size.x, size.y);
   Bitmap whole{size, std::vector<Color32>(std::size_t(size.x) * size.y)};
-  DrawStrips(text, *strips, size, whole.pixels.data());
+  DrawStrips(text, *strips, size, ColorsOf(whole.pixels));
   return whole;
 }
 
-void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pixels) {
-  if (size.x <= 0 || size.y <= 0 || std::ssize(pixels) != std::int64_t(size.x) * size.y) {
+void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<std::byte> pixels,
+                     int pixelBytes) {
+  if (pixelBytes != 1 && pixelBytes != int(sizeof(Color32))) {
+    throw std::invalid_argument(Format("{} bytes are no pixel of colour or alpha", pixelBytes));
+  }
+  if (size.x <= 0 || size.y <= 0 ||
+      std::ssize(pixels) != std::int64_t(size.x) * size.y * pixelBytes) {
     throw std::invalid_argument(
-        Format("{} pixels do not hold a picture of {}", pixels.size(), size));
+        Format("{} bytes do not hold a picture of {}", pixels.size(), size));
   }
   RequireWholeSvg(text);
   RequireSane(size.x, size.y);
+  const Pixels target{pixels.data(), pixelBytes};
   if (const std::optional<Strips> strips = StripsOf(text, size)) {
-    return DrawStrips(text, *strips, size, pixels.data());
+    return DrawStrips(text, *strips, size, target);
   }
-  CopyFlipped(*ReadSvg(text, size), size, pixels.data());
+  CopyFlipped(*ReadSvg(text, size), size, target);
 }
 
 void Bitmap::RequireWholeSvg(std::string_view text) {
