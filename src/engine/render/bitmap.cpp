@@ -9,23 +9,23 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <map>
 #include <set>
 
 #include "engine/core/reader.h"
 #include "engine/core/text.h"
-#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 
 namespace sandfin {
 namespace {
 
-/// A larger SVG is drawn in strips, side by side on several threads.
+/// A larger SVG is drawn in strips, one after another, so that the reader's picture is a strip's
+/// and not the whole one's beside the pixels that it goes into.
 constexpr int kPixelsPerStrip = 60'000;
 
-/// Each strip reads the whole file into memory of its own, some 3 MB for a full-screen background,
-/// and more strips gain little: a 1680x720 one took 221 ms whole, 153 ms in three and 129 in six.
+/// Each strip reads the whole file again, into some 3 MB for a full-screen background: strips side
+/// by side on several threads were quicker on an idle machine (a 1680x720 one took 221 ms whole,
+/// 153 ms in three and 129 in six) but held all those readings at once.
 constexpr int kMaxStrips = 3;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -243,8 +243,7 @@ struct Strips {
 
 /// None for a picture that is small, or whose view box does not fill the size.
 std::optional<Strips> StripsOf(std::string_view svg, Vec2Int size) {
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  const int count = std::min({size.x * size.y / kPixelsPerStrip, kMaxStrips, cores, size.y});
+  const int count = std::min({size.x * size.y / kPixelsPerStrip, kMaxStrips, size.y});
   const std::optional<Vec2> viewBox = count > 1 ? PlainViewBox(svg) : std::nullopt;
   const bool fillsSize = viewBox && std::abs(size.x * viewBox->y / viewBox->x - size.y) < 2;
   return fillsSize ? std::optional(Strips{count, *viewBox}) : std::nullopt;
@@ -278,21 +277,13 @@ void DrawStrip(std::string_view group, Vec2 viewBox, Vec2Int size, int top, int 
   CopyFlipped(*strip, {size.x, rows}, pixels.Row(size.y - top - rows, size.x));
 }
 
-/// Draws the strips side by side on several threads, each straight into its rows of `pixels`.
+/// Draws the strips one after another, each straight into its rows of `pixels`.
 void DrawStrips(std::string_view svg, const Strips& strips, Vec2Int size, Pixels pixels) {
   const std::string group = GroupOf(svg);
-  {
-    std::vector<std::future<void>> drawn;
-    for (int i = 0; i < strips.count; ++i) {
-      const int top = StripTop(strips, size, i);
-      drawn.push_back(std::async(std::launch::async, DrawStrip, std::string_view(group),
-                                 strips.viewBox, size, top, StripTop(strips, size, i + 1) - top,
-                                 pixels));
-    }
-    for (std::future<void>& strip : drawn) strip.get();
+  for (int i = 0; i < strips.count; ++i) {
+    const int top = StripTop(strips, size, i);
+    DrawStrip(group, strips.viewBox, size, top, StripTop(strips, size, i + 1) - top, pixels);
   }
-  // Each strip's thread read the whole file into memory of its own.
-  ReturnFreeMemory();
 }
 
 /// The value of an attribute in a tag's text, where it is written in double quotes.
