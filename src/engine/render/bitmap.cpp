@@ -1,7 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
-#include <stb_image_write.h>
+#include <zlib.h>
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -344,6 +344,57 @@ std::size_t EndOfMarkup(std::string_view text, std::size_t start) {
   return text.npos;
 }
 
+void AppendNumber(std::string& bytes, std::uint32_t number) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(number >> shift));
+}
+
+/// A chunk of a PNG file: the length of its data, its type, the data, and their check.
+void AppendChunk(std::string& png, std::string_view type, std::string_view data) {
+  AppendNumber(png, static_cast<std::uint32_t>(data.size()));
+  const std::size_t start = png.size();
+  png.append(type).append(data);
+  const auto* checked = reinterpret_cast<const Bytef*>(&png[start]);
+  AppendNumber(png, crc32(0, checked, png.size() - start));
+}
+
+/// Packs what `stream` holds into `packed`, and all that is left with `Z_FINISH`.
+void Deflate(z_stream& stream, std::string& packed, int flush) {
+  constexpr std::size_t kStep = 64 * 1024;
+  int result = Z_OK;
+  do {
+    const std::size_t used = packed.size();
+    packed.resize(used + kStep);
+    stream.next_out = reinterpret_cast<Bytef*>(&packed[used]);
+    stream.avail_out = kStep;
+    result = deflate(&stream, flush);
+    packed.resize(used + kStep - stream.avail_out);
+  } while (stream.avail_out == 0 || (flush == Z_FINISH && result == Z_OK));
+}
+
+/// A PNG file's rows from the top, each taken from its left neighbour, packed one at a time so that
+/// a large picture needs no second copy of its pixels.
+std::string PackedRows(const Bitmap& image) {
+  z_stream stream{};
+  deflateInit(&stream, Z_DEFAULT_COMPRESSION);
+  std::string packed;
+  constexpr int kSubtractLeft = 1;
+  std::vector<Bytef> row(1 + std::size_t(image.size.x) * sizeof(Color32));
+  for (int y = image.size.y - 1; y >= 0; --y) {
+    const auto* bytes =
+        reinterpret_cast<const Bytef*>(&image.pixels[std::size_t(y) * image.size.x]);
+    row[0] = kSubtractLeft;
+    for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+      row[i + 1] =
+          static_cast<Bytef>(bytes[i] - (i >= sizeof(Color32) ? bytes[i - sizeof(Color32)] : 0));
+    }
+    stream.next_in = row.data();
+    stream.avail_in = static_cast<uInt>(row.size());
+    Deflate(stream, packed, y == 0 ? Z_FINISH : Z_NO_FLUSH);
+  }
+  deflateEnd(&stream);
+  return packed;
+}
+
 }  // namespace
 
 Bitmap Bitmap::FromPng(std::string_view bytes) {
@@ -440,11 +491,15 @@ bool Bitmap::PaintsInWhiteOnly(std::string_view text) {
 std::string Bitmap::ToPng() const {
   std::string png;
   if (pixels.empty()) return png;
-  const auto append = [](void* text, void* bytes, int count) {
-    static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
-  };
-  const Color32* topRow = &pixels[(size.y - 1) * size.x];
-  stbi_write_png_to_func(append, &png, size.x, size.y, 4, topRow, -4 * size.x);
+  png = "\x89PNG\r\n\x1a\n";
+  std::string header;
+  AppendNumber(header, size.x);
+  AppendNumber(header, size.y);
+  // 8 bits a channel, in colour with alpha, not interlaced.
+  header.append({8, 6, 0, 0, 0});
+  AppendChunk(png, "IHDR", header);
+  AppendChunk(png, "IDAT", PackedRows(*this));
+  AppendChunk(png, "IEND", "");
   return png;
 }
 
