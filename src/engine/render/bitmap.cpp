@@ -1,7 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
-#include <stb_image_write.h>
+#include <zlib.h>
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -9,23 +9,23 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <map>
 #include <set>
 
 #include "engine/core/reader.h"
 #include "engine/core/text.h"
-#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 
 namespace sandfin {
 namespace {
 
-/// A larger SVG is drawn in strips, side by side on several threads.
+/// A larger SVG is drawn in strips, one after another, so that the reader's picture is a strip's
+/// and not the whole one's beside the pixels that it goes into.
 constexpr int kPixelsPerStrip = 60'000;
 
-/// Each strip reads the whole file into memory of its own, some 3 MB for a full-screen background,
-/// and more strips gain little: a 1680x720 one took 221 ms whole, 153 ms in three and 129 in six.
+/// Each strip reads the whole file again, into some 3 MB for a full-screen background: strips side
+/// by side on several threads were quicker on an idle machine (a 1680x720 one took 221 ms whole,
+/// 153 ms in three and 129 in six) but held all those readings at once.
 constexpr int kMaxStrips = 3;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -179,25 +179,47 @@ Surface ReadSvg(std::string_view text, Vec2Int size) {
   });
 }
 
+/// Where a picture is drawn: rows of colours, or of their alpha alone, with row 0 at the bottom.
+struct Pixels {
+  std::byte* bytes;
+  int pixelBytes;  ///< 4 for colours, 1 for alpha.
+
+  Pixels Row(std::size_t y, int width) const {
+    return {bytes + y * width * pixelBytes, pixelBytes};
+  }
+};
+
 /// Copies the decoder's picture over `size` pixels with row 0 at the bottom. Where the sizes
 /// differ, each pixel takes the nearest one.
-void CopyFlipped(const SDL_Surface& picture, Vec2Int size, Color32* pixels) {
+void CopyFlipped(const SDL_Surface& picture, Vec2Int size, Pixels pixels) {
   for (int y = 0; y < size.y; ++y) {
     const int sourceRow = picture.h - 1 - y * picture.h / size.y;
     const auto* row = reinterpret_cast<const Color32*>(static_cast<const char*>(picture.pixels) +
                                                        sourceRow * picture.pitch);
-    Color32* target = pixels + std::size_t(y) * size.x;
-    if (picture.w == size.x) {
+    std::byte* target = pixels.Row(y, size.x).bytes;
+    if (picture.w == size.x && pixels.pixelBytes == sizeof(Color32)) {
       std::memcpy(target, row, size.x * sizeof(Color32));
       continue;
     }
-    for (int x = 0; x < size.x; ++x) target[x] = row[x * picture.w / size.x];
+    for (int x = 0; x < size.x; ++x) {
+      const Color32 color = row[x * picture.w / size.x];
+      if (pixels.pixelBytes == 1) {
+        target[x] = std::byte{color.a};
+      } else {
+        std::memcpy(target + x * sizeof(Color32), &color, sizeof(Color32));
+      }
+    }
   }
+}
+
+/// Colours, as a bitmap holds them.
+Pixels ColorsOf(std::span<Color32> colors) {
+  return {reinterpret_cast<std::byte*>(colors.data()), sizeof(Color32)};
 }
 
 Bitmap ToBitmap(const SDL_Surface& picture) {
   Bitmap image{{picture.w, picture.h}, std::vector<Color32>(std::size_t(picture.w) * picture.h)};
-  CopyFlipped(picture, image.size, image.pixels.data());
+  CopyFlipped(picture, image.size, ColorsOf(image.pixels));
   return image;
 }
 
@@ -221,8 +243,7 @@ struct Strips {
 
 /// None for a picture that is small, or whose view box does not fill the size.
 std::optional<Strips> StripsOf(std::string_view svg, Vec2Int size) {
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  const int count = std::min({size.x * size.y / kPixelsPerStrip, kMaxStrips, cores, size.y});
+  const int count = std::min({size.x * size.y / kPixelsPerStrip, kMaxStrips, size.y});
   const std::optional<Vec2> viewBox = count > 1 ? PlainViewBox(svg) : std::nullopt;
   const bool fillsSize = viewBox && std::abs(size.x * viewBox->y / viewBox->x - size.y) < 2;
   return fillsSize ? std::optional(Strips{count, *viewBox}) : std::nullopt;
@@ -250,27 +271,19 @@ int StripTop(const Strips& strips, Vec2Int size, int index) {
 
 /// Some rows, counted from the top, of the picture at a size, into their place among `pixels`.
 void DrawStrip(std::string_view group, Vec2 viewBox, Vec2Int size, int top, int rows,
-               Color32* pixels) {
+               Pixels pixels) {
   const Surface strip = ReadStrip(group, viewBox, size, top, rows);
   // Memory holds the rows from the bottom up.
-  CopyFlipped(*strip, {size.x, rows}, pixels + std::size_t(size.y - top - rows) * size.x);
+  CopyFlipped(*strip, {size.x, rows}, pixels.Row(size.y - top - rows, size.x));
 }
 
-/// Draws the strips side by side on several threads, each straight into its rows of `pixels`.
-void DrawStrips(std::string_view svg, const Strips& strips, Vec2Int size, Color32* pixels) {
+/// Draws the strips one after another, each straight into its rows of `pixels`.
+void DrawStrips(std::string_view svg, const Strips& strips, Vec2Int size, Pixels pixels) {
   const std::string group = GroupOf(svg);
-  {
-    std::vector<std::future<void>> drawn;
-    for (int i = 0; i < strips.count; ++i) {
-      const int top = StripTop(strips, size, i);
-      drawn.push_back(std::async(std::launch::async, DrawStrip, std::string_view(group),
-                                 strips.viewBox, size, top, StripTop(strips, size, i + 1) - top,
-                                 pixels));
-    }
-    for (std::future<void>& strip : drawn) strip.get();
+  for (int i = 0; i < strips.count; ++i) {
+    const int top = StripTop(strips, size, i);
+    DrawStrip(group, strips.viewBox, size, top, StripTop(strips, size, i + 1) - top, pixels);
   }
-  // Each strip's thread read the whole file into memory of its own.
-  ReturnFreeMemory();
 }
 
 /// The value of an attribute in a tag's text, where it is written in double quotes.
@@ -331,6 +344,57 @@ std::size_t EndOfMarkup(std::string_view text, std::size_t start) {
   return text.npos;
 }
 
+void AppendNumber(std::string& bytes, std::uint32_t number) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(number >> shift));
+}
+
+/// A chunk of a PNG file: the length of its data, its type, the data, and their check.
+void AppendChunk(std::string& png, std::string_view type, std::string_view data) {
+  AppendNumber(png, static_cast<std::uint32_t>(data.size()));
+  const std::size_t start = png.size();
+  png.append(type).append(data);
+  const auto* checked = reinterpret_cast<const Bytef*>(&png[start]);
+  AppendNumber(png, crc32(0, checked, png.size() - start));
+}
+
+/// Packs what `stream` holds into `packed`, and all that is left with `Z_FINISH`.
+void Deflate(z_stream& stream, std::string& packed, int flush) {
+  constexpr std::size_t kStep = 64 * 1024;
+  int result = Z_OK;
+  do {
+    const std::size_t used = packed.size();
+    packed.resize(used + kStep);
+    stream.next_out = reinterpret_cast<Bytef*>(&packed[used]);
+    stream.avail_out = kStep;
+    result = deflate(&stream, flush);
+    packed.resize(used + kStep - stream.avail_out);
+  } while (stream.avail_out == 0 || (flush == Z_FINISH && result == Z_OK));
+}
+
+/// A PNG file's rows from the top, each taken from its left neighbour, packed one at a time so that
+/// a large picture needs no second copy of its pixels.
+std::string PackedRows(const Bitmap& image) {
+  z_stream stream{};
+  deflateInit(&stream, Z_DEFAULT_COMPRESSION);
+  std::string packed;
+  constexpr int kSubtractLeft = 1;
+  std::vector<Bytef> row(1 + std::size_t(image.size.x) * sizeof(Color32));
+  for (int y = image.size.y - 1; y >= 0; --y) {
+    const auto* bytes =
+        reinterpret_cast<const Bytef*>(&image.pixels[std::size_t(y) * image.size.x]);
+    row[0] = kSubtractLeft;
+    for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+      row[i + 1] =
+          static_cast<Bytef>(bytes[i] - (i >= sizeof(Color32) ? bytes[i - sizeof(Color32)] : 0));
+    }
+    stream.next_in = row.data();
+    stream.avail_in = static_cast<uInt>(row.size());
+    Deflate(stream, packed, y == 0 ? Z_FINISH : Z_NO_FLUSH);
+  }
+  deflateEnd(&stream);
+  return packed;
+}
+
 }  // namespace
 
 Bitmap Bitmap::FromPng(std::string_view bytes) {
@@ -344,21 +408,27 @@ Bitmap Bitmap::FromSvg(std::string_view text, Vec2Int size) {
   if (!strips) return ToBitmap(*ReadSvg(text, size));
   RequireSane(size.x, size.y);
   Bitmap whole{size, std::vector<Color32>(std::size_t(size.x) * size.y)};
-  DrawStrips(text, *strips, size, whole.pixels.data());
+  DrawStrips(text, *strips, size, ColorsOf(whole.pixels));
   return whole;
 }
 
-void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pixels) {
-  if (size.x <= 0 || size.y <= 0 || std::ssize(pixels) != std::int64_t(size.x) * size.y) {
+void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<std::byte> pixels,
+                     int pixelBytes) {
+  if (pixelBytes != 1 && pixelBytes != int(sizeof(Color32))) {
+    throw std::invalid_argument(Format("{} bytes are no pixel of colour or alpha", pixelBytes));
+  }
+  if (size.x <= 0 || size.y <= 0 ||
+      std::ssize(pixels) != std::int64_t(size.x) * size.y * pixelBytes) {
     throw std::invalid_argument(
-        Format("{} pixels do not hold a picture of {}", pixels.size(), size));
+        Format("{} bytes do not hold a picture of {}", pixels.size(), size));
   }
   RequireWholeSvg(text);
   RequireSane(size.x, size.y);
+  const Pixels target{pixels.data(), pixelBytes};
   if (const std::optional<Strips> strips = StripsOf(text, size)) {
-    return DrawStrips(text, *strips, size, pixels.data());
+    return DrawStrips(text, *strips, size, target);
   }
-  CopyFlipped(*ReadSvg(text, size), size, pixels.data());
+  CopyFlipped(*ReadSvg(text, size), size, target);
 }
 
 void Bitmap::RequireWholeSvg(std::string_view text) {
@@ -421,11 +491,15 @@ bool Bitmap::PaintsInWhiteOnly(std::string_view text) {
 std::string Bitmap::ToPng() const {
   std::string png;
   if (pixels.empty()) return png;
-  const auto append = [](void* text, void* bytes, int count) {
-    static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
-  };
-  const Color32* topRow = &pixels[(size.y - 1) * size.x];
-  stbi_write_png_to_func(append, &png, size.x, size.y, 4, topRow, -4 * size.x);
+  png = "\x89PNG\r\n\x1a\n";
+  std::string header;
+  AppendNumber(header, size.x);
+  AppendNumber(header, size.y);
+  // 8 bits a channel, in colour with alpha, not interlaced.
+  header.append({8, 6, 0, 0, 0});
+  AppendChunk(png, "IHDR", header);
+  AppendChunk(png, "IDAT", PackedRows(*this));
+  AppendChunk(png, "IEND", "");
   return png;
 }
 

@@ -37,8 +37,10 @@ struct Bitmap {
   static Bitmap FromSvg(std::string_view text, Vec2Int size = {0, 0});
 
   /// Draws an SVG over exactly `size` pixels, with row 0 at the bottom, stretching it where the
-  /// reader keeps other proportions. Throws `DataError`.
-  static void DrawSvg(std::string_view text, Vec2Int size, std::span<Color32> pixels);
+  /// reader keeps other proportions: 4 bytes a pixel for its colours, or 1 for its alpha alone.
+  /// Throws `DataError`.
+  static void DrawSvg(std::string_view text, Vec2Int size, std::span<std::byte> pixels,
+                      int pixelBytes);
 
   /// Throws `DataError` when the text is no whole document: cut short, or with an element closed
   /// out of turn. The SVG reader draws what it has of such a file, without a word.

@@ -54,7 +54,9 @@ std::string EntryOf(std::span<const std::byte> pixels) {
   const int result = compress2(reinterpret_cast<Bytef*>(&entry[header]), &length,
                                reinterpret_cast<const Bytef*>(pixels.data()), pixels.size(), 1);
   if (result != Z_OK) return {};
+  // Its room was the worst case, about the pixels' size; the entry waits to be written in its own.
   entry.resize(header + length);
+  entry.shrink_to_fit();
   return entry;
 }
 

@@ -165,15 +165,9 @@ bool SvgDrawing::Make() {
 }
 
 void SvgDrawing::DrawPixels() {
-  const std::size_t count = std::size_t(_size.x) * _size.y;
-  if (_pixelBytes == sizeof(Color32)) {
-    _pixels.resize(count * sizeof(Color32));
-    return Bitmap::DrawSvg(_text, _size, {reinterpret_cast<Color32*>(_pixels.data()), count});
-  }
-  std::vector<Color32> colors(count);
-  Bitmap::DrawSvg(_text, _size, colors);
-  _pixels.resize(count);
-  std::ranges::transform(colors, _pixels.begin(), [](Color32 pixel) { return std::byte{pixel.a}; });
+  // A white picture's alpha is taken row by row from the reader's, with no copy of its colours.
+  _pixels.resize(std::size_t(_size.x) * _size.y * _pixelBytes);
+  Bitmap::DrawSvg(_text, _size, _pixels, _pixelBytes);
 }
 
 void SvgDrawing::Finish() {

@@ -150,6 +150,29 @@ TEST(SvgTest, AWholeDocumentPassesWhateverItsMarkupHoldsAndOneCutShortDoesNot) {
   }
 }
 
+TEST(SvgTest, ADrawingInAlphaAloneIsTheAlphaOfItsColoursWholeAndInStrips) {
+  constexpr std::string_view kGlow = R"svg(<svg width="300" height="100" viewBox="0 0 300 100">
+      <circle cx="60" cy="50" r="45" fill="#fff" opacity="0.4"/>
+      <rect x="150" y="10" width="120" height="60" fill="#fff"/></svg>)svg";
+  // The larger size is drawn in strips.
+  for (const Vec2Int& size : {Vec2Int(150, 50), Vec2Int(900, 300)}) {
+    const std::size_t count = std::size_t(size.x) * size.y;
+    std::vector<Color32> colors(count);
+    Bitmap::DrawSvg(kGlow, size, std::as_writable_bytes(std::span(colors)), sizeof(Color32));
+    std::vector<std::byte> alpha(count);
+    Bitmap::DrawSvg(kGlow, size, alpha, 1);
+    std::vector<std::byte> expected(count);
+    std::ranges::transform(colors, expected.begin(),
+                           [](Color32 pixel) { return std::byte{pixel.a}; });
+    EXPECT_EQ(alpha, expected) << size.x;
+    const auto faint = std::ranges::count_if(
+        alpha, [](std::byte value) { return value != std::byte{0} && value != std::byte{255}; });
+    EXPECT_GT(faint, 0) << "the faint circle is neither clear nor solid";
+  }
+  std::vector<std::byte> tooFew(10);
+  EXPECT_THROW(Bitmap::DrawSvg(kGlow, {150, 50}, tooFew, 1), std::invalid_argument);
+}
+
 TEST_F(RenderSceneTest, AnSvgIsReadAgainToDrawANewSizeAndAFileThatHasGoneGivesTheChequer) {
   constexpr std::string_view kSign = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20"
       height="20"><rect width="20" height="20" fill="{}"/></svg>)";
