@@ -55,6 +55,8 @@ class KilledSave : public FrameworkTest, public testing::WithParamInterface<std:
       witness.begun = ++journal.day;
       journal.page = Journal::PageOf(journal.day);
       TervaneSaveData::SyncSaveData();
+      // One save at a time: the next begins once this one is on the disk.
+      while (witness.reportedDone != journal.day) Frames();
     }
   }
 

@@ -60,6 +60,7 @@ class SaveTest : public FrameworkTest {
   void Earn(int coins) {
     wallet.coins = coins;
     TervaneSaveData::SyncSaveData();
+    Files::FinishBackgroundWrites();
     Frames(2);
   }
 
@@ -345,6 +346,7 @@ TEST_F(SaveTest, ADestroyedComponentsLastChangeIsSavedOnce) {
   Destroy(lost->Owner());
   Frames();
   TervaneSaveData::SyncSaveData();
+  Files::FinishBackgroundWrites();
   EXPECT_EQ(Stored("SaveSlot_0.json"), kByteOrderMark + kSevenCoins);
   EXPECT_TRUE(memory.expired());
 }

@@ -22,8 +22,9 @@ void Play(const LaunchSettings& launch, const Script::Settings& settings, const 
   Log::SetConsole(Log::Console::Everything);
   Random() = RandomSequence(settings.seed);
   // A screen that waited for a worker's pictures would show a number of frames later that depends
-  // on the machine, and the same script would play otherwise from run to run.
-  SvgDrawing::drawsInPlace = true;
+  // on the machine, and the same script would play otherwise from run to run. A real window keeps
+  // the display's pace, and draws them on the worker as the game does.
+  SvgDrawing::drawsInPlace = !settings.isInWindow;
   DateTime::SimulateFrom(DateTime::UtcNow());
   Script script(settings);
   script.ExpectFromStart(file);

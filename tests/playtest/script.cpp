@@ -1,5 +1,6 @@
 #include "playtest/script.h"
 
+#include <chrono>
 #include <regex>
 
 #include "engine/platform/application.h"
@@ -97,7 +98,16 @@ void Script::Step(bool draw, const std::filesystem::path& shot) {
   if (draw) Graphics::Finish();
   _frames.Add(stopwatch.Milliseconds(), draw, std::exchange(_hasLoaded, false));
   // Read before the frame is shown, after which a window's picture is undefined.
-  if (!shot.empty()) Graphics::ReadPixels().SavePng(shot);
+  if (!shot.empty()) {
+    const auto taken = std::chrono::steady_clock::now().time_since_epoch();
+    Graphics::ReadPixels().SavePng(shot);
+    // Reading and writing the picture takes a frame's time many times over; a measure of the
+    // window's frames leaves out the frame that this line names, by the monotonic clock.
+    if (_settings.isInWindow) {
+      Log::Info("[Script] Shot {} taken at {} ns", shot.filename().string(),
+                std::chrono::duration_cast<std::chrono::nanoseconds>(taken).count());
+    }
+  }
   if (_settings.isInWindow) {
     Window::Present();
     Window::KeepFrameRate(stopwatch);

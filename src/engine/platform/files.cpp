@@ -4,11 +4,18 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
+#include "engine/core/wait.h"
+#include "engine/platform/application.h"
 
 namespace sandfin::Files {
 namespace {
@@ -37,6 +44,80 @@ void SyncFolder(const fs::path& folder) {
   const ScopeExit closer([file] { close(file); });
   if (fsync(file) < 0 && errno != EINVAL) Checked(-1, "sync", folder);
 }
+
+struct BackgroundWrite {
+  fs::path path;
+  std::string bytes;
+  std::optional<std::string> failure;
+  std::atomic<bool> isDone = false;
+};
+
+/// The thread that writes files, in the order asked, while the main thread goes on.
+class FileWriter {
+ public:
+  static FileWriter& Get() {
+    // Never destroyed: a write may be asked for as the program ends.
+    static auto* const writer = new FileWriter();
+    return *writer;
+  }
+
+  /// The write that will hold the bytes: one not yet begun for the same file takes them.
+  std::shared_ptr<BackgroundWrite> Queue(fs::path path, std::string bytes) {
+    std::shared_ptr<BackgroundWrite> write;
+    {
+      const std::scoped_lock guard(_lock);
+      const auto same = std::ranges::find(_queue, path, &BackgroundWrite::path);
+      if (same != _queue.end()) {
+        write = *same;
+      } else {
+        write = std::make_shared<BackgroundWrite>();
+        write->path = std::move(path);
+        _queue.push_back(write);
+      }
+      write->bytes = std::move(bytes);
+      if (!_thread.joinable()) _thread = std::thread(&FileWriter::Work, this);
+    }
+    _queued.notify_one();
+    return write;
+  }
+
+  void Finish() {
+    {
+      const std::scoped_lock guard(_lock);
+      _isStopping = true;
+    }
+    _queued.notify_one();
+    if (_thread.joinable()) _thread.join();
+    const std::scoped_lock guard(_lock);
+    _isStopping = false;
+  }
+
+ private:
+  void Work() {
+    while (true) {
+      std::unique_lock guard(_lock);
+      _queued.wait(guard, [this] { return _isStopping || !_queue.empty(); });
+      // What was asked for is written before it stops.
+      if (_queue.empty()) return;
+      const std::shared_ptr<BackgroundWrite> write = std::move(_queue.front());
+      _queue.pop_front();
+      guard.unlock();
+      try {
+        Write(write->path, write->bytes);
+      } catch (const std::exception& error) {
+        write->failure = error.what();
+      }
+      write->bytes = std::string();
+      write->isDone.store(true, std::memory_order_release);
+    }
+  }
+
+  std::mutex _lock;  ///< Guards the queue and the request to stop.
+  std::condition_variable _queued;
+  std::deque<std::shared_ptr<BackgroundWrite>> _queue;
+  bool _isStopping = false;
+  std::thread _thread;
+};
 
 }  // namespace
 
@@ -102,5 +183,25 @@ bool LockForThisProcess(const fs::path& path) {
   if (isHeld) return false;
   throw FileError(Format("Could not lock {}: {}", path, reason));
 }
+
+Task<std::optional<std::string>> WriteInBackground(fs::path path, std::string bytes) {
+  if (Application::IsPaused()) {
+    // A program in the background may be stopped at any time, so it writes at once, after what
+    // it asked for before.
+    FinishBackgroundWrites();
+    try {
+      Write(path, bytes);
+    } catch (const std::exception& error) {
+      co_return error.what();
+    }
+    co_return std::nullopt;
+  }
+  const std::shared_ptr<BackgroundWrite> write =
+      FileWriter::Get().Queue(std::move(path), std::move(bytes));
+  co_await WaitUntil([&write] { return write->isDone.load(std::memory_order_acquire); });
+  co_return write->failure;
+}
+
+void FinishBackgroundWrites() { FileWriter::Get().Finish(); }
 
 }  // namespace sandfin::Files

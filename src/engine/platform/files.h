@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/task.h"
+
 namespace sandfin {
 
 /// Its message names the file and the reason.
@@ -28,6 +30,16 @@ std::string Read(const std::filesystem::path& path);
 /// all the new ones. Makes missing folders. Throws `FileError`.
 void Write(const std::filesystem::path& path, std::string_view bytes,
            Access access = Access::Everyone);
+
+/// Writes as `Write` does, on a thread that takes one file at a time in the order asked, so that a
+/// frame never waits for the disk. A file asked for again before its write has begun is written
+/// once, with the newest bytes. The task ends once the file holds them, with the failure's message
+/// if it could not be written. A paused program writes at once, as it may be stopped at any time.
+Task<std::optional<std::string>> WriteInBackground(std::filesystem::path path, std::string bytes);
+
+/// Waits until every write begun in the background has ended: for the end of the program, or
+/// before it may be stopped.
+void FinishBackgroundWrites();
 
 /// Renames an unreadable file to a free name beside it, such as "NAME.damaged". Gives that name, or
 /// none when it could not be moved, in which case it must not be overwritten.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/main_thread.h"
+#include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/content.h"
@@ -81,6 +82,7 @@ void Shutdown() {
   Content::UnloadEverything();
   Run(Phase::Shutdown);
   Preferences::Save();
+  Files::FinishBackgroundWrites();
 }
 
 }  // namespace sandfin::FrameLoop

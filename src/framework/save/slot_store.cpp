@@ -60,12 +60,12 @@ class FileSlotStore : public SlotStore {
   }
 
   Task<bool> Write(std::string text) override {
-    try {
-      if (!_mayOverwrite) throw FileError(kOnlyCopy);
-      Files::Write(_path, _format.encode(text));
-    } catch (const FileError& error) {
+    std::optional<std::string> failure = kOnlyCopy;
+    // The disk may take a long while to sync, which no frame waits for.
+    if (_mayOverwrite) failure = co_await Files::WriteInBackground(_path, _format.encode(text));
+    if (failure) {
       Log::Error("[TervaneSaveData]  Failed to save {} to {} file: {}", _key, _format.name,
-                 error.what());
+                 *failure);
       co_return false;
     }
     Log::Info("[TervaneSaveData]  Saved {} to {} file: {}", _key, _format.name, _path);

@@ -45,6 +45,38 @@ TEST_F(PlatformTest, DamagedPreferencesAreSetAsideNotOverwritten) {
   EXPECT_EQ(Files::Read(DataFolder() / "preferences.json.damaged-2"), R"({"level": 7)");
 }
 
+TEST_F(PlatformTest, WritesInTheBackgroundLeaveTheNewestBytesAndTellOfAFailure) {
+  const std::filesystem::path path = DataFolder() / "progress";
+  std::vector<Task<std::optional<std::string>>> writes;
+  for (const char* bytes : {"one", "two", "three"}) {
+    writes.push_back(Files::WriteInBackground(path, bytes));
+  }
+  // A folder that has the name cannot be replaced by a file.
+  std::filesystem::create_directory(DataFolder() / "taken");
+  writes.push_back(Files::WriteInBackground(DataFolder() / "taken", "four"));
+  // The frames take no time of their own, unlike the disk.
+  Files::FinishBackgroundWrites();
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(writes, &Task<>::IsDone); }));
+
+  EXPECT_EQ(Files::Read(path), "three");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(writes[i].Result(), std::nullopt) << i;
+  EXPECT_THAT(writes[3].Result(), testing::Optional(testing::HasSubstr("taken")));
+  EXPECT_FALSE(std::filesystem::exists(path.native() + ".tmp"));
+}
+
+TEST_F(PlatformTest, APausedProgramWritesAtOnceAfterWhatItAskedForBefore) {
+  const std::filesystem::path path = DataFolder() / "progress";
+  const Task<std::optional<std::string>> earlier = Files::WriteInBackground(path, "earlier");
+  Application::Pause();
+  const Task<std::optional<std::string>> now = Files::WriteInBackground(path, "paused");
+  EXPECT_TRUE(now.IsDone());
+  EXPECT_EQ(now.Result(), std::nullopt);
+  EXPECT_EQ(Files::Read(path), "paused");
+  Application::Resume();
+  EXPECT_TRUE(RunUntil([&] { return earlier.IsDone(); }));
+  EXPECT_EQ(Files::Read(path), "paused");
+}
+
 TEST_F(PlatformTest, OnlyWebAddressesAreOpened) {
   std::vector<std::string> opened;
   Application::Current().openUrl = [&](const std::string& url) {
