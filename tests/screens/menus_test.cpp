@@ -39,7 +39,7 @@ TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeIn
     SCOPED_TRACE(given.name);
     const Ref<ScreenBase> screen = given.screen();
     // Its own pictures are in the driver, as when the screen before it had the same sea.
-    ASSERT_TRUE(RunUntil([&] { return screen->PreparePictures(); }));
+    ASSERT_TRUE(AwaitWorkers([&] { return screen->PreparePictures(); }));
 
     std::vector<std::string> waiting;
     int pictures = 0;
@@ -52,7 +52,7 @@ TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeIn
       }
     });
     given.show();
-    ASSERT_TRUE(RunUntil([&] { return screen->_pIsShowing(); }));
+    ASSERT_TRUE(AwaitWorkers([&] { return screen->_pIsShowing(); }));
     screen->_pOnShowScreen.Unsubscribe(shows);
     EXPECT_EQ(pictures, given.count) << "all are there as it shows";
     EXPECT_EQ(waiting, std::vector<std::string>()) << "none is drawn as it comes in";

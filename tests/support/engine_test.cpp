@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
+#include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/display.h"
 #include "engine/platform/files.h"
@@ -69,6 +72,14 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
     Frames();
   }
   return condition();
+}
+
+bool EngineTest::AwaitWorkers(const std::function<bool()>& condition) {
+  for (const Stopwatch waited; !condition(); Frames()) {
+    if (waited.Seconds() > 60) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 bool EngineTest::LoadScene(const std::string& name) {

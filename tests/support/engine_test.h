@@ -33,6 +33,11 @@ class EngineTest : public testing::Test {
   /// Runs frames until the condition holds; false when it still does not after that long.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
 
+  /// Runs frames until the condition holds, for what waits on a worker thread, such as a picture
+  /// being drawn: a frame that has nothing to do takes next to no time, so the limit is a minute
+  /// of the machine's own time, however many frames that is. False when it still does not hold.
+  [[nodiscard]] bool AwaitWorkers(const std::function<bool()>& condition);
+
   /// Loads a scene, in one frame.
   bool LoadScene(const std::string& name);
 

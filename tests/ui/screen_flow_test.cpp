@@ -282,7 +282,7 @@ TEST_F(ScreenFlowTest, AScreenWaitsForItsPicturesWhileTheOneBeforeStaysAndALater
   EXPECT_TRUE(b->IsAwaitingPictures() && !b->_pIsShowing()) << "what waits for B can tell";
   Frames();
   EXPECT_EQ(Story(), "") << "A stays while B's picture is drawn";
-  ASSERT_TRUE(RunUntil([&] { return !flow->_pIsTransitioning(); }));
+  ASSERT_TRUE(AwaitWorkers([&] { return !flow->_pIsTransitioning(); }));
   EXPECT_EQ(Settle(), "-A +B ");
   EXPECT_TRUE(texture()->IsReady());
   EXPECT_FALSE(b->IsAwaitingPictures());
@@ -294,7 +294,7 @@ TEST_F(ScreenFlowTest, AScreenWaitsForItsPicturesWhileTheOneBeforeStaysAndALater
   ASSERT_FALSE(texture()->IsReady()) << "it has left the driver";
   facade->ShowScreen(b);
   facade->ShowScreen(c);
-  ASSERT_TRUE(RunUntil([&] { return !flow->_pIsTransitioning(); }));
+  ASSERT_TRUE(AwaitWorkers([&] { return !flow->_pIsTransitioning(); }));
   EXPECT_EQ(Settle(), "-A +C ") << "B, still waiting, is passed over";
 }
 
