@@ -6,6 +6,7 @@
 #include "game/data/game_data.h"
 #include "screens/comics/screen_comic.h"
 #include "screens/front_end/level_overlays.h"
+#include "screens/shop/screen_overlay_shop.h"
 #include "support/app_test.h"
 
 namespace sandfin {
@@ -13,8 +14,9 @@ namespace {
 
 class MenusTest : public AppTest {};
 
-/// A screen that is given what it shows as it is asked for: a comic whose later panels fade in
-/// seconds after it shows, and a fact card with its level's picture.
+/// A screen that is given what it shows as it is asked for, or sets that up as it shows: a comic
+/// whose later panels fade in seconds after it shows, a fact card with its level's picture, and the
+/// shop, whose cards take their items' icons.
 struct Given {
   std::string name;
   std::function<Ref<ScreenBase>()> screen;
@@ -32,6 +34,8 @@ TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeIn
          const auto region = GameData::Current().GetRegionData(eMapRegion::REGION_1);
          Menus::ShowFactoid(*region->GetlevelData(2));
        }},
+      {"shop", [] { return Ref<ScreenBase>(ScreenOverlayShop::_pInstance()); }, "skin_", 8,
+       [] { ScreenBase::ShowPopupOverlay(ScreenOverlayShop::_pInstance()); }},
   };
   EnableDrawing();
   StartQuietly();

@@ -53,6 +53,14 @@ void ScreenOverlayShop::OnShowScreen() {
   Extensions::SetActiveIfChanged(_ftueHand, !std::exchange(_hasShownFtue, true));
 }
 
+bool ScreenOverlayShop::PreparePictures() {
+  // The cards show their items' icons and states from the show on.
+  if (!_pIsShowing()) {
+    for (const Ref<UIShopItem>& item : _shopItems) item->Show();
+  }
+  return PausingOverlay::PreparePictures();
+}
+
 void ScreenOverlayShop::OnExitScreen() {
   PausingOverlay::OnExitScreen();
   for (const Ref<UIShopItem>& item : _shopItems) item->Deinitialise();

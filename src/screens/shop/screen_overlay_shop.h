@@ -18,6 +18,7 @@ class ScreenOverlayShop : public PausingOverlay<ScreenOverlayShop>, public ISave
   void ListSaveFields(SaveFields& fields) override { fields.Add("SoSfH", _hasShownFtue); }
 
   void OnBtnClose() { TryEndFlow(); }
+  bool PreparePictures() override;
 
  private:
   void OnRegisterScreen() override;

@@ -39,8 +39,13 @@ void UIShopItem::Initialise() {
   }
   if (_itemData->ItemType != eShopItemType::MOLLUSCS) {
     _OnItemSelected.Subscribe(this, &UIShopItem::OnItemSelected);
-    OnItemSelected();
   }
+  Show();
+}
+
+void UIShopItem::Show() {
+  if (!_itemData) return;
+  if (_itemData->ItemType != eShopItemType::MOLLUSCS) OnItemSelected();
   ShowItem();
   RefreshState();
 }

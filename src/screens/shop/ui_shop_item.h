@@ -21,6 +21,10 @@ class UIShopItem : public Component {
   virtual void Initialise();
   virtual void Deinitialise();
 
+  /// Shows the item as it stands: its icon, texts and state. The shop also calls it before it
+  /// shows, so that what the card will show has its pictures drawn first.
+  void Show();
+
   virtual void OnBtnPurchaseMolluscs();
 
   /// Grants a free reward at once, and starts its cool-down.
