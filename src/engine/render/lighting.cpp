@@ -85,6 +85,10 @@ void Environment::Describe(Type<Environment>& type) {
       .Field("causticTexture", &Environment::causticTexture);
 }
 
+float Environment::FadeEnd() {
+  return environments.empty() ? Environment().fadeRange.y : environments.back()->fadeRange.y;
+}
+
 void Environment::OnEnable() { environments.emplace_back(this); }
 
 void Environment::OnDisable() { std::erase(environments, Ref(this)); }

@@ -32,6 +32,9 @@ class Environment : public Component {
  public:
   static void Describe(Type<Environment>& type);
 
+  /// Where the fading of the one that holds ends: nothing farther is seen but the water.
+  static float FadeEnd();
+
   void OnEnable() override;
   void OnDisable() override;
 

@@ -14,8 +14,13 @@ class ChunkBuilder {
   static constexpr float kCellSize = 1.25F;
   static constexpr float kSize = kCells * kCellSize;
 
-  /// By the name of the material that draws them.
-  using Batches = std::map<std::string, Geometry>;
+  /// The triangles that one material draws in a square. Scenery is what is strewn over the ground:
+  /// small beside it, and never the horizon.
+  struct Batch {
+    std::string material;
+    Geometry geometry;
+    bool isScenery = false;
+  };
 
   struct Recipe {
     const DistanceField& field;
@@ -25,9 +30,12 @@ class ChunkBuilder {
     float decoration;  ///< The share of the scatter to keep.
   };
 
-  static Batches Build(const Recipe& recipe, Vec2Int chunk);
+  static std::vector<Batch> Build(const Recipe& recipe, Vec2Int chunk);
 
  private:
+  /// By the name of the material that draws them.
+  using Batches = std::map<std::string, Geometry>;
+
   /// A corner of the rock's facets.
   struct Crag {
     Vec3 position;
@@ -54,7 +62,8 @@ class ChunkBuilder {
   const Recipe& _recipe;
   Vec2Int _chunk;
   Geometry _rock;
-  Batches _batches;
+  Batches _ground;
+  Batches _scenery;
 };
 
 }  // namespace sandfin

@@ -16,15 +16,23 @@ Vec2 Level(Vec3 point) { return {point.x, point.z}; }
 
 }  // namespace
 
-ChunkBuilder::Batches ChunkBuilder::Build(const Recipe& recipe, Vec2Int chunk) {
+std::vector<ChunkBuilder::Batch> ChunkBuilder::Build(const Recipe& recipe, Vec2Int chunk) {
   ChunkBuilder builder(recipe, chunk);
   builder.AddSand();
   builder.AddRock();
   for (int i = 0; i < recipe.look.scatter.size(); ++i)
     builder.AddScatter(recipe.look.scatter[i], i);
-  builder._batches["prop"].Append(builder._rock, Mat4(1));
-  std::erase_if(builder._batches, [](const auto& batch) { return batch.second.indices.empty(); });
-  return std::move(builder._batches);
+  builder._ground["prop"] = std::move(builder._rock);
+
+  std::vector<Batch> batches;
+  const auto take = [&](Batches& parts, bool isScenery) {
+    for (auto& [material, geometry] : parts) {
+      if (!geometry.indices.empty()) batches.push_back({material, std::move(geometry), isScenery});
+    }
+  };
+  take(builder._ground, false);
+  take(builder._scenery, true);
+  return batches;
 }
 
 float ChunkBuilder::Blotches(Vec2 point, float size, int layer) const {
@@ -40,7 +48,7 @@ RandomSequence ChunkBuilder::RandomAt(Vec2Int place, int layer) const {
 }
 
 void ChunkBuilder::AddSand() {
-  Geometry& sand = _batches["sand"];
+  Geometry& sand = _ground["sand"];
   const auto placeOf = [&](int x, int z) {
     return Vec2(_chunk * kCells + Vec2Int(x, z)) * kCellSize;
   };

@@ -42,7 +42,7 @@ void ChunkBuilder::AddCopy(const Scatter& rule, Vec3 ground, RandomSequence& ran
   const float scale = random.Range(rule.scale.x, rule.scale.y);
   const Quat turn = AngleAxis(random.Range(0.F, 360.F), kUp);
   const Color tint = rule.tints.empty() ? kWhite : OneOf(rule.tints, random);
-  _batches[part->material.empty() ? "prop" : part->material].Append(
+  _scenery[part->material.empty() ? "prop" : part->material].Append(
       part->mesh->Data(), ComposeMatrix(ground, turn, Vec3(scale)), tint.WithAlpha(1));
 
   if (rule.spot.a == 0) return;
@@ -50,7 +50,7 @@ void ChunkBuilder::AddCopy(const Scatter& rule, Vec3 ground, RandomSequence& ran
   const float radius = (size.x + size.z) / 4 * scale * rule.spotSize;
   // The rock is uneven, so a spot floats higher there.
   const Vec3 center = ground + kUp * (ground.y > 0 ? 0.25F : kSpotLift);
-  _batches["spot"].AddQuad(center, kRight * radius, kForward * radius, Color32::From(rule.spot));
+  _scenery["spot"].AddQuad(center, kRight * radius, kForward * radius, Color32::From(rule.spot));
 }
 
 std::optional<Vec3> ChunkBuilder::GroundAt(Vec2 point) const {

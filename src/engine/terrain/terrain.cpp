@@ -9,7 +9,8 @@
 namespace sandfin {
 namespace {
 
-/// Nothing farther from the camera is drawn: the water has swallowed it by then.
+/// Squares farther from the camera than this, along x or z, are not drawn: the water has swallowed
+/// them by then.
 constexpr float kSight = 90;
 
 /// How far rock and scenery may reach over their square's sides, and how high.
@@ -25,6 +26,18 @@ constexpr int kQueue = 2200;
 
 /// Squares beyond this many are let go of, those longest out of view first.
 constexpr std::size_t kChunksKept = 100;
+
+/// Of the eye from the nearest point of the box.
+float DistanceTo(const Bounds& bounds, Vec3 eye) {
+  return glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+}
+
+/// How far scenery drawn with the material can be seen: beyond the end of the water's fading it is
+/// the water's own colour, over ground of that colour, unless the material fades less (`_Murk`).
+float SceneryReach(const Material& material) {
+  if (material.GetFloat("_Murk") < 1) return kSight;
+  return Environment::FadeEnd();
+}
 
 std::vector<Vec3> WallTriangles(const DistanceField& field) {
   std::vector<Vec3> corners;
@@ -141,7 +154,9 @@ std::vector<const Terrain::Batch*> Terrain::BatchesInView(const Camera& camera) 
       Chunk& chunk = ChunkAt({x, z});
       chunk.lastSeenFrame = Time::FrameCount();
       for (const Batch& batch : chunk.batches) {
-        if (frustum.Touches(batch.mesh->LocalBounds())) batches.push_back(&batch);
+        const Bounds& bounds = batch.mesh->LocalBounds();
+        if (batch.isScenery && DistanceTo(bounds, eye) > SceneryReach(*batch.material)) continue;
+        if (frustum.Touches(bounds)) batches.push_back(&batch);
       }
     }
   }
@@ -154,12 +169,13 @@ Terrain::Chunk& Terrain::ChunkAt(Vec2Int place) {
   if (!isNew) return entry->second;
   const ChunkBuilder::Recipe recipe{Field(), _look, _layout.seed, Light::ToSun(),
                                     Quality::Current().decoration};
-  for (auto& [name, geometry] : ChunkBuilder::Build(recipe, place)) {
+  for (auto& [name, geometry, isScenery] : ChunkBuilder::Build(recipe, place)) {
     const auto material = Content::Load<Material>("materials/" + name + ".json");
     if (!material) continue;
     geometry.vertices.shrink_to_fit();
     geometry.indices.shrink_to_fit();
-    batches.push_back({material, std::make_shared<Mesh>(std::move(geometry)), entry->first});
+    batches.push_back(
+        {material, std::make_shared<Mesh>(std::move(geometry)), entry->first, isScenery});
     batches.back().mesh->SetName("Terrain " + name);
   }
   return entry->second;

@@ -10,7 +10,8 @@ namespace sandfin {
 /// It lies in world coordinates whatever its transform. When created it gains two colliders on
 /// layer 0, the children "Walls", tagged "Rock", and "Seabed". Its meshes are made square by square
 /// as cameras come to see them, and let go of once they have long been out of sight. The squares
-/// in view are drawn in one call for each material.
+/// in view are drawn in one call for each material; what is strewn over them, only where the water
+/// has not yet hidden it.
 class Terrain : public Renderer {
  public:
   static void Describe(Type<Terrain>& type);
@@ -36,6 +37,7 @@ class Terrain : public Renderer {
     std::shared_ptr<Material> material;
     std::shared_ptr<Mesh> mesh;
     Place place;
+    bool isScenery = false;
   };
 
   struct Chunk {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/platform/display.h"
+#include "engine/render/lighting.h"
 #include "support/engine_test.h"
 
 namespace sandfin {
@@ -73,6 +74,25 @@ TEST_F(TerrainTest, NoRegionShowsAGapOrTheWorldsEdge) {
     }
     terrain->Owner().SetActive(false);
   }
+}
+
+TEST_F(TerrainTest, WhatTheWaterHidesOfTheSceneryIsLeftOutAndTheGroundIsNot) {
+  Display::SetSize({320, 180});
+  EnableDrawing();
+  Spawn(R"({"position": [0, 24, -30], "rotation": [55, 0, 0],
+      "Camera": {"fieldOfView": 45, "backgroundColor": "#F00", "cullingMask": ["Scenery"]}})");
+  const Ref<Terrain> terrain = Lagoon();
+  const auto drawn = [&](float fadeEnd) {
+    terrain->GetComponent<Environment>()->fadeRange = {fadeEnd / 2, fadeEnd};
+    Frames();
+    EXPECT_EQ(std::ranges::count(Graphics::ReadPixels().pixels, Color32{255, 0, 0}), 0) << fadeEnd;
+    return Graphics::LastFrame().triangles;
+  };
+  // The corals, plants and stones from 30 units on, beyond the view's middle.
+  const int near = drawn(30);
+  const int far = drawn(80);
+  EXPECT_LT(near, far * 0.8);
+  EXPECT_EQ(drawn(30), near);
 }
 
 TEST_F(TerrainTest, SquaresLetGoOfComeBackAsTheyWere) {
