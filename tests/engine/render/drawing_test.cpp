@@ -399,7 +399,7 @@ TEST_F(DrawingTest, AVariantThatALoadedSceneDoesNotDrawIsFreedAndMadeAgainWhenDr
   WriteContent("materials/clipped.json",
                R"({"shader": "shaders/flat.glsl", "keywords": ["ALPHA_CLIP"]})");
   WriteContent("scenes/Beside.json", R"({"children": []})");
-  const Ref<MeshRenderer> shown = Quad({1, 0, 0, 1}, {-0.5F, 0, 0});
+  Quad({1, 0, 0, 1}, {-0.5F, 0, 0});
   const Ref<MeshRenderer> hidden = Quad({0, 0, 1, 1}, {0.5F, 0, 0}, "clipped");
   ASSERT_EQ(Shot().At(48, 32), kBlue);
   hidden->Owner().SetActive(false);
