@@ -1,5 +1,6 @@
 #include "engine/render/program.h"
 
+#include "engine/core/time.h"
 #include "engine/platform/window.h"
 #include "engine/render/device.h"
 #include "engine/render/program_cache.h"
@@ -144,6 +145,7 @@ void Program::ListUniforms() {
 }
 
 void Program::Use(const Material& material, const DrawOptions& options) {
+  _lastUsedFrame = Time::FrameCount();
   glUseProgram(_handle);
   const Sources sources = {options.properties, &material, &Graphics::Globals()};
   for (Uniform& uniform : _uniforms) {

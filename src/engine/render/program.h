@@ -15,6 +15,8 @@ class Program {
   /// Selects it, and gives every uniform its value.
   void Use(const Material& material, const DrawOptions& options);
 
+  std::int64_t LastUsedFrame() const { return _lastUsedFrame; }
+
  private:
   struct Uniform {
     std::string name;
@@ -29,6 +31,7 @@ class Program {
 
   unsigned _handle = 0;
   std::vector<Uniform> _uniforms;
+  std::int64_t _lastUsedFrame = 0;
 };
 
 }  // namespace sandfin

@@ -27,8 +27,10 @@ void RegisterRender() {
   Content::RegisterLoader(TypeOf<Mesh>(), Mesh::FromFile);
   Content::RegisterTreeImporter(".glb", Model::ImportTree);
 
-  Scenes::OnLoaded().Subscribe(
-      [](const std::string&, LoadSceneMode) { Texture::ReleaseHiddenRasters(); });
+  Scenes::OnLoaded().Subscribe([](const std::string&, LoadSceneMode) {
+    Texture::ReleaseHiddenRasters();
+    Shader::ReleaseHiddenVariants();
+  });
   FrameLoop::Add(Phase::Layout, Renderer::UpdateVisibility);
   FrameLoop::Add(Phase::Draw, Texture::TakeDrawnPictures);
   FrameLoop::Add(Phase::Draw, Pipeline::DrawFrame);

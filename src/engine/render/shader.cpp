@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "engine/core/time.h"
 #include "engine/platform/window.h"
 #include "engine/render/program.h"
 
@@ -40,6 +41,13 @@ std::string ReadSource(const std::string& path, std::vector<std::string>& files,
   return source;
 }
 
+/// The shaders that exist, so that freeing their hidden variants needs no walk over all objects.
+/// It is never destroyed, as shaders held by other statics may outlive it.
+std::vector<Shader*>& Shaders() {
+  static auto* const shaders = new std::vector<Shader*>();
+  return *shaders;
+}
+
 /// The driver's message, with "2:14(3)" turned into the name of the second file and its line.
 std::string NameFiles(const std::string& message, const std::vector<std::string>& files) {
   static const std::regex kPlace(R"((^|\s)(\d+):(\d+))");
@@ -59,9 +67,11 @@ std::string NameFiles(const std::string& message, const std::vector<std::string>
 }  // namespace
 
 Shader::Shader(std::string path, std::string source)
-    : _path(std::move(path)), _source(std::move(source)) {}
+    : _path(std::move(path)), _source(std::move(source)) {
+  Shaders().push_back(this);
+}
 
-Shader::~Shader() = default;
+Shader::~Shader() { std::erase(Shaders(), this); }
 
 std::shared_ptr<Shader> Shader::FromFile(const std::string& path) {
   try {
@@ -103,6 +113,14 @@ Program& Shader::Variant(const std::vector<std::string>& keywords) {
     program = std::make_unique<Program>(kPlaceholder, std::vector<std::string>());
   }
   return *program;
+}
+
+void Shader::ReleaseHiddenVariants() {
+  const std::int64_t lastFrame = Time::FrameCount() - 1;
+  for (Shader* shader : Shaders()) {
+    std::erase_if(shader->_variants,
+                  [&](const auto& variant) { return variant.second->LastUsedFrame() < lastFrame; });
+  }
 }
 
 }  // namespace sandfin

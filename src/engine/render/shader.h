@@ -26,6 +26,12 @@ class Shader : public Asset {
   /// For the renderer.
   Program& Variant(const std::vector<std::string>& keywords);
 
+  /// Frees the variants that the last frame did not draw, as when a scene has loaded. The driver
+  /// keeps the machine code of each, and of each state that it was drawn in, for as long as the
+  /// variant lives, and a shader that outlives a scene would keep all of that scene's. One that is
+  /// drawn again is made anew, from the binary that the run has kept.
+  static void ReleaseHiddenVariants();
+
   /// The files of its source: its own, then those it includes, in the order they are read.
   const std::vector<std::string>& Files() const { return _files; }
 

@@ -56,9 +56,9 @@ Bitmap Chequer(Vec2Int size) {
   return image;
 }
 
-/// The large SVG pictures in the driver, so that looking for idle ones needs no walk over all
-/// objects. It is never destroyed, as textures held by other statics may outlive it.
-std::vector<const Texture*>& LargeRasters() {
+/// The SVG pictures in the driver, so that looking for idle ones needs no walk over all objects.
+/// It is never destroyed, as textures held by other statics may outlive it.
+std::vector<const Texture*>& DriverRasters() {
   static auto* const rasters = new std::vector<const Texture*>();
   return *rasters;
 }
@@ -268,18 +268,21 @@ std::size_t Texture::MemorySize() const {
 std::string Texture::FormatName() const { return ToText(_format); }
 
 void Texture::ReleaseIdleRasters() {
-  ReleaseRasters(Time::Now(Clock::Unscaled) - kIdleRasterSeconds, Time::FrameCount() - 1);
+  ReleaseRasters(Time::Now(Clock::Unscaled) - kIdleRasterSeconds, Time::FrameCount() - 1,
+                 /*onlyLarge=*/true);
 }
 
 void Texture::ReleaseHiddenRasters() {
-  ReleaseRasters(std::numeric_limits<double>::infinity(), Time::FrameCount() - 1);
+  ReleaseRasters(std::numeric_limits<double>::infinity(), Time::FrameCount() - 1,
+                 /*onlyLarge=*/false);
 }
 
-void Texture::ReleaseRasters(double shownBefore, std::int64_t drawnBefore) {
-  std::erase_if(LargeRasters(), [&](const Texture* raster) {
+void Texture::ReleaseRasters(double shownBefore, std::int64_t drawnBefore, bool onlyLarge) {
+  std::erase_if(DriverRasters(), [&](const Texture* raster) {
     // One whose pixels have since been set is no longer an SVG, and keeps them.
     if (!raster->IsSvg()) return true;
-    if (raster->_lastBoundTime >= shownBefore || raster->_lastBoundFrame >= drawnBefore) {
+    if ((onlyLarge && !raster->IsLargeRaster()) || raster->_lastBoundTime >= shownBefore ||
+        raster->_lastBoundFrame >= drawnBefore) {
       return false;
     }
     raster->ReleaseMemory();
@@ -321,11 +324,9 @@ void Texture::Upload() const {
   glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, _size.x, _size.y, 0, layout.channels, layout.type,
                Bytes().empty() ? nullptr : _bytes.data());
   if (!_path.empty() || !isReadable) _bytes = std::vector<std::byte>();
-  if (IsLargeRaster()) {
-    LargeRasters().push_back(this);
-    // Its pixels came from a worker's heap, which keeps what is freed there.
-    ReturnFreeMemory();
-  }
+  if (IsSvg()) DriverRasters().push_back(this);
+  // Its pixels came from a worker's heap, which keeps what is freed there.
+  if (IsLargeRaster()) ReturnFreeMemory();
   if (_format != TextureFormat::Alpha8) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -374,7 +375,7 @@ void Texture::ReleaseMemory() const {
 }
 
 void Texture::Reset(Vec2Int size) {
-  if (_handle != 0) std::erase(LargeRasters(), this);
+  if (_handle != 0) std::erase(DriverRasters(), this);
   ReleaseMemory();
   _size = glm::max(size, 1);
 }

@@ -76,7 +76,9 @@ class Texture : public Asset {
   /// next draw makes them anew.
   static void ReleaseIdleRasters();
 
-  /// Frees the large SVG pictures that the last frame did not draw, as when a scene has loaded.
+  /// Frees the SVG pictures that the last frame did not draw, small ones too, as when a scene has
+  /// loaded: such as those of a level's HUD once the menus are back, which would otherwise stay in
+  /// the driver for the rest of the run.
   static void ReleaseHiddenRasters();
 
   /// Makes it the texture of a sampler unit, uploading what has changed. For the renderer.
@@ -98,7 +100,7 @@ class Texture : public Asset {
  private:
   friend class RenderTexture;
 
-  static void ReleaseRasters(double shownBefore, std::int64_t drawnBefore);
+  static void ReleaseRasters(double shownBefore, std::int64_t drawnBefore, bool onlyLarge);
 
   bool IsSvg() const { return _path.ends_with(".svg"); }
   void ReadPixels() const;

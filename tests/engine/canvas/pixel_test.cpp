@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "support/canvas_test.h"
 
@@ -125,6 +126,31 @@ TEST_F(CanvasPixelTest, ALargePictureLeavesTheDriverAfterAWhileUnseenAndComesBac
   picture->SetActive(true);
   Frames();
   EXPECT_EQ(Colors({{0, 0}, {290, 140}}), "GG");
+  EXPECT_EQ(texture->MemorySize(), shown);
+}
+
+TEST_F(CanvasPixelTest, ASmallPictureStaysInTheDriverUnseenUntilASceneLoadsWithoutIt) {
+  Seconds(10);
+  WriteContent("pictures/small.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100"
+      height="100"><rect width="100" height="100" fill="#0f0"/></svg>)");
+  WriteContent("scenes/Beside.json", R"({"children": []})");
+  const auto picture =
+      Show(R"({"RectTransform": {"size": [100, 100]}, "Image": {"sprite": "pictures/small.svg"}})");
+  const auto texture = Content::Load<Texture>("pictures/small.svg");
+  const std::size_t shown = texture->MemorySize();
+  EXPECT_GE(shown, 100 * 100 * 4);
+
+  picture->SetActive(false);
+  Seconds(6);
+  EXPECT_EQ(texture->MemorySize(), shown) << "a small one is not worth drawing again for time";
+  const Task<bool> load = Scenes::Load("Beside", LoadSceneMode::Additive);
+  Frames();
+  ASSERT_TRUE(load.Result());
+  EXPECT_LT(texture->MemorySize(), 10'000);
+
+  picture->SetActive(true);
+  Frames();
+  EXPECT_EQ(Colors({{0, 0}}), "G");
   EXPECT_EQ(texture->MemorySize(), shown);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/pipeline.h"
 #include "engine/render/program_cache.h"
 #include "engine/render/volume.h"
+#include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
 namespace sandfin {
@@ -392,6 +393,31 @@ TEST_F(DrawingTest, AProgramSeenBeforeLoadsWithoutCompilingAndADamagedOneIsCompi
   for (const auto& file : std::filesystem::directory_iterator(folder)) {
     EXPECT_NE(Files::Read(file.path()), "not a program") << "and kept again";
   }
+}
+
+TEST_F(DrawingTest, AVariantThatALoadedSceneDoesNotDrawIsFreedAndMadeAgainWhenDrawn) {
+  WriteContent("materials/clipped.json",
+               R"({"shader": "shaders/flat.glsl", "keywords": ["ALPHA_CLIP"]})");
+  WriteContent("scenes/Beside.json", R"({"children": []})");
+  Quad({1, 0, 0, 1}, {-0.5F, 0, 0});
+  const Ref<MeshRenderer> hidden = Quad({0, 0, 1, 1}, {0.5F, 0, 0}, "clipped");
+  ASSERT_EQ(Shot().At(48, 32), kBlue);
+  hidden->Owner().SetActive(false);
+  Frames();
+
+  const Task<bool> load = Scenes::Load("Beside", LoadSceneMode::Additive);
+  Frames();
+  ASSERT_TRUE(load.Result());
+  // With nothing kept to load it from, a variant that was freed has to be compiled.
+  ProgramCache::ForgetKept();
+  std::filesystem::remove_all(DataFolder() / "shader_cache");
+  Device::Get().framesSinceCompiling.reset();
+  EXPECT_EQ(Shot().At(16, 32), kRed);
+  EXPECT_FALSE(Device::Get().framesSinceCompiling) << "what the last frame drew is kept";
+
+  hidden->Owner().SetActive(true);
+  EXPECT_EQ(Shot().At(48, 32), kBlue);
+  EXPECT_TRUE(Device::Get().framesSinceCompiling) << "what it did not draw was freed";
 }
 
 TEST_F(DrawingTest, EveryMaterialOfThePackCompilesAndATinyWindowDoesNoHarm) {
