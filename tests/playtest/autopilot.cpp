@@ -187,10 +187,18 @@ void Autopilot::Plan() {
                                  [&](Vec2 place) { return !IsIn(lane, place); });
     return;
   }
-  // What is out of reach, such as a letter behind a wall, gives way to the next errand.
+  // What is out of reach, such as a letter behind a wall, gives way to the next errand. The
+  // errands that mark nothing of their own share a chart, so that once one of them has found no
+  // way, the others look only in the water that it reached.
+  const SeaChart shared = ChartFor(nullptr);
   for (const Errand& errand : ListErrands()) {
     _errand = errand;
-    _nextPoint = PointTowards(errand);
+    // Not one conditional expression, which would copy the shared chart and forget its water.
+    if (MarksItsOwn(errand)) {
+      _nextPoint = PointTowards(errand, ChartFor(&errand));
+    } else {
+      _nextPoint = PointTowards(errand, shared);
+    }
     if (_nextPoint) break;
   }
   // Rather than cross a net's lane, wait beside it.
@@ -200,12 +208,17 @@ void Autopilot::Plan() {
   }
 }
 
-std::optional<Vec2> Autopilot::PointTowards(const Errand& errand) const {
+bool Autopilot::MarksItsOwn(const Errand& errand) {
+  return errand.target.As<TrapBase>() || errand.target.As<BreakableWall>() ||
+         errand.target.As<StageExit>();
+}
+
+std::optional<Vec2> Autopilot::PointTowards(const Errand& errand, const SeaChart& chart) {
   const Vec2 target = PlaceOf(*errand.target);
   const float reach = errand.kind == Kind::Watch ? 5 : errand.kind == Kind::Hunt ? 2.5F : 1.2F;
   const Vec2 goal = errand.kind == Kind::Leave ? target + Vec2(0, 2) : target;
-  return ChartFor(&errand).NextPoint(
-      Shark(), goal, [&](Vec2 place) { return glm::distance(place, goal) < reach; });
+  return chart.NextPoint(Shark(), goal,
+                         [&](Vec2 place) { return glm::distance(place, goal) < reach; });
 }
 
 SeaChart Autopilot::ChartFor(const Errand* errand) const {

@@ -34,7 +34,9 @@ class Autopilot {
   bool AnswerScreens();
   bool PressButtons();
   void Plan();
-  std::optional<Vec2> PointTowards(const Errand& errand) const;
+  /// Whether the way to it is charted otherwise than to anything else: it is itself marked.
+  static bool MarksItsOwn(const Errand& errand);
+  static std::optional<Vec2> PointTowards(const Errand& errand, const SeaChart& chart);
   SeaChart ChartFor(const Errand* errand) const;
 
   const Tester& _tester;

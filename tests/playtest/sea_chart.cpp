@@ -53,7 +53,9 @@ std::vector<Vec2> SeaChart::Search(Vec2 from, Vec2 near, const Test& isGoal) con
   };
 
   const Vec2 start = glm::round(from);
+  if (_floodStart == start && std::ranges::none_of(_flooded, isGoal)) return {};
   std::unordered_map<int, Visit> visits{{KeyOf(start), {0, start}}};
+  std::vector<Vec2> reached{start};
   std::priority_queue<Lead> leads;
   for (leads.push({0, 0, start}); !leads.empty();) {
     const auto [estimate, cost, cell] = leads.top();
@@ -72,10 +74,13 @@ std::vector<Vec2> SeaChart::Search(Vec2 from, Vec2 near, const Test& isGoal) con
       const Visit visit{cost + *toll * glm::length(step), cell};
       const auto [known, isNew] = visits.try_emplace(KeyOf(next), visit);
       if (!isNew && known->second.cost <= visit.cost) continue;
+      if (isNew) reached.push_back(next);
       known->second = visit;
       leads.push({visit.cost + glm::distance(next, near), visit.cost, next});
     }
   }
+  _floodStart = start;
+  _flooded = std::move(reached);
   return {};
 }
 

@@ -49,6 +49,10 @@ class SeaChart {
   Ref<Terrain> _terrain;
   std::vector<Danger> _dangers;
   std::vector<Test> _barriers;
+  /// The water that a search which found no goal reached from `_floodStart`: a later search from
+  /// there finds a goal only among those cells.
+  mutable std::optional<Vec2> _floodStart;
+  mutable std::vector<Vec2> _flooded;
 };
 
 }  // namespace sandfin
