@@ -4,6 +4,8 @@
 #include "engine/canvas/image.h"
 #include "engine/render/texture.h"
 #include "game/data/game_data.h"
+#include "game/profile/player_profile.h"
+#include "screens/collection/screen_overlay_fish.h"
 #include "screens/comics/screen_comic.h"
 #include "screens/front_end/level_overlays.h"
 #include "screens/shop/screen_overlay_shop.h"
@@ -15,8 +17,9 @@ namespace {
 class MenusTest : public AppTest {};
 
 /// A screen that is given what it shows as it is asked for, or sets that up as it shows: a comic
-/// whose later panels fade in seconds after it shows, a fact card with its level's picture, and the
-/// shop, whose cards take their items' icons.
+/// whose later panels fade in seconds after it shows, a fact card with its level's picture, the
+/// shop, whose cards take their items' icons, and the album, whose slots take the stickers that
+/// their catches earn (beside their outlines).
 struct Given {
   std::string name;
   std::function<Ref<ScreenBase>()> screen;
@@ -36,9 +39,15 @@ TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeIn
        }},
       {"shop", [] { return Ref<ScreenBase>(ScreenOverlayShop::_pInstance()); }, "skin_", 8,
        [] { ScreenBase::ShowPopupOverlay(ScreenOverlayShop::_pInstance()); }},
+      {"album", [] { return Ref<ScreenBase>(ScreenOverlayFish::_pInstance()); }, "european_", 4,
+       [] { ScreenBase::ShowPopupOverlay(ScreenOverlayFish::_pInstance()); }},
   };
   EnableDrawing();
   StartQuietly();
+  // A caught fish's sticker is another picture than its outline.
+  for (const eFishType fish : {eFishType::EUROPEAN_FLOUNDER, eFishType::EUROPEAN_BASS}) {
+    ASSERT_TRUE(PlayerProfile::TryAddFishToCollection(fish));
+  }
   for (const Given& given : cases) {
     SCOPED_TRACE(given.name);
     const Ref<ScreenBase> screen = given.screen();

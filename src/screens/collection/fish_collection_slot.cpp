@@ -48,12 +48,17 @@ void FishCollectionSlot::OnEnable() {
   if (!_data) return;
   const int caught = PlayerProfile::GetNumFishCollected(_type);
   const bool hasNews = std::exchange(_seenNumCollected, caught) != caught;
-  if (_stickerImg) {
-    _stickerImg->SetSprite(caught > 0 ? _data->IconCollected : _data->IconUncollected);
-    if (caught > 0 && !hasNews) _stickerImg->SetFillAmount(TargetFill());
-  }
+  ShowSticker();
+  if (_stickerImg && caught > 0 && !hasNews) _stickerImg->SetFillAmount(TargetFill());
   SetClaimable(PlayerProfile::IsFishClaimable(_type));
   Extensions::SetActiveIfChanged(_molluscReward, false);
+}
+
+void FishCollectionSlot::ShowSticker() {
+  EnsureCreated();
+  if (!_data || !_stickerImg) return;
+  const bool isCaught = PlayerProfile::GetNumFishCollected(_type) > 0;
+  _stickerImg->SetSprite(isCaught ? _data->IconCollected : _data->IconUncollected);
 }
 
 void FishCollectionSlot::OnFrame() {

@@ -18,6 +18,10 @@ class FishCollectionSlot : public Component {
 
   void OnTapped();
 
+  /// Shows the sticker that the fish's catches so far earn. The album also calls it before it
+  /// shows, so that the sticker has its picture drawn first.
+  void ShowSticker();
+
  private:
   void OnCreate() override;
   void OnEnable() override;

@@ -4,7 +4,10 @@
 
 namespace sandfin {
 
-/// The sticker album. The slots in its layout look after themselves.
+class FishCollectionSlot;
+
+/// The sticker album. Its slots look after themselves; before it shows, they take the stickers
+/// that they will show.
 class ScreenOverlayFish : public PausingOverlay<ScreenOverlayFish> {
  public:
   static void Describe(Type<ScreenOverlayFish>& type) {
@@ -12,6 +15,12 @@ class ScreenOverlayFish : public PausingOverlay<ScreenOverlayFish> {
   }
 
   void OnBtnClose() { TryEndFlow(); }
+  bool PreparePictures() override;
+
+ private:
+  void OnRegisterScreen() override;
+
+  std::vector<Ref<FishCollectionSlot>> _slots;
 };
 
 }  // namespace sandfin
