@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/core/text.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -28,6 +29,24 @@ class CanvasPixelTest : public CanvasTest {
       letters += ".RGYBMCW"[(color.r > 127) + 2 * (color.g > 127) + 4 * (color.b > 127)];
     }
     return letters;
+  }
+
+  /// A green SVG picture of that size, shown whole, with its texture and what it takes in the
+  /// driver once drawn.
+  struct Shown {
+    Ref<SceneObject> picture;
+    std::shared_ptr<Texture> texture;
+    std::size_t memory;
+  };
+  Shown ShowGreenPicture(const std::string& path, Vec2Int size) {
+    WriteContent(path, Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">
+        <rect width="{0}" height="{1}" fill="#0f0"/></svg>)",
+                              size.x, size.y));
+    const auto picture =
+        Show(Format(R"({{"RectTransform": {{"size": [{}, {}]}}, "Image": {{"sprite": "{}"}}}})",
+                    size.x, size.y, path));
+    const auto texture = Content::Load<Texture>(path);
+    return {picture, texture, texture->MemorySize()};
   }
 };
 
@@ -109,12 +128,7 @@ TEST_F(CanvasPixelTest, ALargePictureDrawnInStripsIsTheSameAsInOnePiece) {
 TEST_F(CanvasPixelTest, ALargePictureLeavesTheDriverAfterAWhileUnseenAndComesBackWhenShown) {
   // Long after the start, so that only the time since the picture was last drawn can count.
   Seconds(10);
-  WriteContent("pictures/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="600"
-      height="300"><rect width="600" height="300" fill="#0f0"/></svg>)");
-  const auto picture =
-      Show(R"({"RectTransform": {"size": [600, 300]}, "Image": {"sprite": "pictures/wide.svg"}})");
-  const auto texture = Content::Load<Texture>("pictures/wide.svg");
-  const std::size_t shown = texture->MemorySize();
+  const auto [picture, texture, shown] = ShowGreenPicture("pictures/wide.svg", {600, 300});
   EXPECT_GE(shown, 600 * 300 * 4);
 
   picture->SetActive(false);
@@ -131,13 +145,8 @@ TEST_F(CanvasPixelTest, ALargePictureLeavesTheDriverAfterAWhileUnseenAndComesBac
 
 TEST_F(CanvasPixelTest, ASmallPictureStaysInTheDriverUnseenUntilASceneLoadsWithoutIt) {
   Seconds(10);
-  WriteContent("pictures/small.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100"
-      height="100"><rect width="100" height="100" fill="#0f0"/></svg>)");
   WriteContent("scenes/Beside.json", R"({"children": []})");
-  const auto picture =
-      Show(R"({"RectTransform": {"size": [100, 100]}, "Image": {"sprite": "pictures/small.svg"}})");
-  const auto texture = Content::Load<Texture>("pictures/small.svg");
-  const std::size_t shown = texture->MemorySize();
+  const auto [picture, texture, shown] = ShowGreenPicture("pictures/small.svg", {100, 100});
   EXPECT_GE(shown, 100 * 100 * 4);
 
   picture->SetActive(false);
