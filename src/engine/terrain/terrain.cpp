@@ -34,9 +34,8 @@ float DistanceTo(const Bounds& bounds, Vec3 eye) {
 
 /// How far scenery drawn with the material can be seen: beyond the end of the water's fading it is
 /// the water's own colour, over ground of that colour, unless the material fades less (`_Murk`).
-float SceneryReach(const Material& material) {
-  if (material.GetFloat("_Murk") < 1) return kSight;
-  return Environment::FadeEnd();
+float SceneryReach(const Material& material, float fadeEnd) {
+  return material.GetFloat("_Murk") < 1 ? kSight : fadeEnd;
 }
 
 std::vector<Vec3> WallTriangles(const DistanceField& field) {
@@ -140,6 +139,7 @@ std::vector<const Terrain::Batch*> Terrain::BatchesInView(const Camera& camera) 
   constexpr float kSize = ChunkBuilder::kSize;
   const Frustum frustum(camera.ViewProjection());
   const Vec3 eye = camera.GetTransform().Position();
+  const float fadeEnd = Environment::FadeEnd();
   const Vec2Int first = glm::floor((Vec2(eye.x, eye.z) - kSight) / kSize);
   const Vec2Int last = glm::floor((Vec2(eye.x, eye.z) + kSight) / kSize);
 
@@ -155,7 +155,9 @@ std::vector<const Terrain::Batch*> Terrain::BatchesInView(const Camera& camera) 
       chunk.lastSeenFrame = Time::FrameCount();
       for (const Batch& batch : chunk.batches) {
         const Bounds& bounds = batch.mesh->LocalBounds();
-        if (batch.isScenery && DistanceTo(bounds, eye) > SceneryReach(*batch.material)) continue;
+        if (batch.isScenery && DistanceTo(bounds, eye) > SceneryReach(*batch.material, fadeEnd)) {
+          continue;
+        }
         if (frustum.Touches(bounds)) batches.push_back(&batch);
       }
     }
