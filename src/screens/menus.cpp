@@ -89,6 +89,11 @@ Task<> PlayComic(Ref<SceneObject> comicTemplate) {
   co_await WaitWhile(ScreenComic::IsInstanceShowing);
 }
 
+bool IsComicShown() {
+  const auto screen = ScreenComic::_pInstance();
+  return screen && screen->_pIsShowing() && !screen->_pIsTweening();
+}
+
 Task<> ShowNextCallToAction() { return ControllerCTA::ShowNextCTAPopupScreen(); }
 
 Task<> ShowCallToAction(std::string overlayName) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/deflate.h"
 #include "engine/core/reader.h"
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
@@ -355,20 +356,6 @@ void AppendChunk(std::string& png, std::string_view type, std::string_view data)
   png.append(type).append(data);
   const auto* checked = reinterpret_cast<const Bytef*>(&png[start]);
   AppendNumber(png, crc32(0, checked, png.size() - start));
-}
-
-/// Packs what `stream` holds into `packed`, and all that is left with `Z_FINISH`.
-void Deflate(z_stream& stream, std::string& packed, int flush) {
-  constexpr std::size_t kStep = 64 * 1024;
-  int result = Z_OK;
-  do {
-    const std::size_t used = packed.size();
-    packed.resize(used + kStep);
-    stream.next_out = reinterpret_cast<Bytef*>(&packed[used]);
-    stream.avail_out = kStep;
-    result = deflate(&stream, flush);
-    packed.resize(used + kStep - stream.avail_out);
-  } while (stream.avail_out == 0 || (flush == Z_FINISH && result == Z_OK));
 }
 
 /// A PNG file's rows from the top, each taken from its left neighbour, packed one at a time so that

@@ -1,7 +1,6 @@
 #include "engine/render/picture_cache.h"
 
-#include <zlib.h>
-
+#include "engine/core/deflate.h"
 #include "engine/core/sha256.h"
 #include "engine/core/text.h"
 #include "engine/platform/data_cache.h"
@@ -47,15 +46,17 @@ std::optional<std::vector<std::byte>> Load(const std::string& key, std::size_t b
 
 std::string EntryOf(std::span<const std::byte> pixels) {
   std::string entry = std::string(kMagic) + Sha256Hex(AsText(pixels));
-  const std::size_t header = entry.size();
-  uLongf length = compressBound(pixels.size());
-  entry.resize(header + length);
-  // The fastest level, as flat colours pack well at any.
-  const int result = compress2(reinterpret_cast<Bytef*>(&entry[header]), &length,
-                               reinterpret_cast<const Bytef*>(pixels.data()), pixels.size(), 1);
-  if (result != Z_OK) return {};
-  // Its room was the worst case, about the pixels' size; the entry waits to be written in its own.
-  entry.resize(header + length);
+  // The fastest level, as flat colours pack well at any. Packed into room that grows as it goes,
+  // where room for the worst case would be about the pixels' size beside them.
+  z_stream stream{};
+  if (deflateInit(&stream, 1) != Z_OK) return {};
+  stream.next_in = const_cast<Bytef*>(reinterpret_cast<const Bytef*>(pixels.data()));
+  stream.avail_in = static_cast<uInt>(pixels.size());
+  Deflate(stream, entry, Z_FINISH);
+  const bool isWhole = stream.avail_in == 0 && stream.total_in == pixels.size();
+  deflateEnd(&stream);
+  if (!isWhole) return {};
+  // The entry waits to be written in its own size.
   entry.shrink_to_fit();
   return entry;
 }

@@ -155,6 +155,7 @@ void Texture::ReadPixels() const {
 }
 
 void Texture::Prepare() const {
+  _isAwaited = true;
   if (_handle != 0) {
     // What a screen waits for stays in the driver while the rest of its pictures are drawn.
     NoteUse();
@@ -174,6 +175,7 @@ bool Texture::IsReady() const {
   TakeDrawing();
   if (!Window::IsOpen()) return true;
   // Into the driver at once, so that its pixels are not kept twice while it waits to be shown.
+  if (IsLargeRaster()) ReleaseUnseenLargeRasters();
   glActiveTexture(GL_TEXTURE0);
   Upload();
   NoteUse();
@@ -269,20 +271,25 @@ std::string Texture::FormatName() const { return ToText(_format); }
 
 void Texture::ReleaseIdleRasters() {
   ReleaseRasters(Time::Now(Clock::Unscaled) - kIdleRasterSeconds, Time::FrameCount() - 1,
-                 /*onlyLarge=*/true);
+                 {.onlyLarge = true});
+  if (std::ranges::any_of(Drawings(), &Texture::IsLargeRaster)) ReleaseUnseenLargeRasters();
+}
+
+void Texture::ReleaseUnseenLargeRasters() {
+  ReleaseRasters(std::numeric_limits<double>::infinity(), Time::FrameCount() - 1,
+                 {.onlyLarge = true, .keepsAwaited = true});
 }
 
 void Texture::ReleaseHiddenRasters() {
-  ReleaseRasters(std::numeric_limits<double>::infinity(), Time::FrameCount() - 1,
-                 /*onlyLarge=*/false);
+  ReleaseRasters(std::numeric_limits<double>::infinity(), Time::FrameCount() - 1, {});
 }
 
-void Texture::ReleaseRasters(double shownBefore, std::int64_t drawnBefore, bool onlyLarge) {
+void Texture::ReleaseRasters(double shownBefore, std::int64_t drawnBefore, Sparing sparing) {
   std::erase_if(DriverRasters(), [&](const Texture* raster) {
     // One whose pixels have since been set is no longer an SVG, and keeps them.
     if (!raster->IsSvg()) return true;
-    if ((onlyLarge && !raster->IsLargeRaster()) || raster->_lastBoundTime >= shownBefore ||
-        raster->_lastBoundFrame >= drawnBefore) {
+    if ((sparing.onlyLarge && !raster->IsLargeRaster()) || raster->_lastBoundTime >= shownBefore ||
+        raster->_lastBoundFrame >= drawnBefore || (sparing.keepsAwaited && raster->_isAwaited)) {
       return false;
     }
     raster->ReleaseMemory();
@@ -297,6 +304,7 @@ void Texture::NoteUse() const {
 
 void Texture::Bind(int unit) const {
   NoteUse();
+  _isAwaited = false;
   glActiveTexture(GL_TEXTURE0 + unit);
   if (_handle == 0) {
     Upload();

@@ -72,8 +72,11 @@ class Texture : public Asset {
   std::size_t MemorySize() const override;
   std::string FormatName() const override;
 
-  /// Frees the large SVG pictures that nothing has drawn for a few seconds; once a frame. Their
-  /// next draw makes them anew.
+  /// Frees the large SVG pictures that nothing has drawn for a few seconds; once a frame. While
+  /// another large one is being drawn, or comes into the driver, those that the last frame did not
+  /// draw go at once, unless a screen has asked for them and not yet shown them, so that the
+  /// pictures of a screen that is gone are not held beside those of the next. Their next draw
+  /// makes them anew.
   static void ReleaseIdleRasters();
 
   /// Frees the SVG pictures that the last frame did not draw, small ones too, as when a scene has
@@ -100,7 +103,15 @@ class Texture : public Asset {
  private:
   friend class RenderTexture;
 
-  static void ReleaseRasters(double shownBefore, std::int64_t drawnBefore, bool onlyLarge);
+  /// What stays of the pictures that `ReleaseRasters` would free.
+  struct Sparing {
+    bool onlyLarge = false;     ///< The small ones stay.
+    bool keepsAwaited = false;  ///< Those that a screen has asked for and not yet drawn stay.
+  };
+  /// Frees the SVG pictures last shown before `shownBefore` and last drawn before the frame
+  /// `drawnBefore`, but for those that `sparing` keeps.
+  static void ReleaseRasters(double shownBefore, std::int64_t drawnBefore, Sparing sparing);
+  static void ReleaseUnseenLargeRasters();
 
   bool IsSvg() const { return _path.ends_with(".svg"); }
   void ReadPixels() const;
@@ -138,6 +149,7 @@ class Texture : public Asset {
   mutable unsigned _handle = 0;
   mutable std::int64_t _lastBoundFrame = 0;
   mutable double _lastBoundTime = 0;  ///< On the unscaled clock.
+  mutable bool _isAwaited = false;    ///< Asked for by `Prepare`, and not drawn since.
   mutable std::optional<std::pair<TextureFilter, TextureWrap>> _appliedSampling;
 };
 

@@ -45,10 +45,12 @@ void FrontEndManager::OnRegionSelected(eMapRegion region) {
 }
 
 Task<> FrontEndManager::PlayRegionComic(Ref<SceneObject> comicTemplate) {
-  // Asked for after the comic, the map has its pictures drawn behind the comic's while it is read.
+  // Asked for once the comic covers the screen before it, the map has its pictures drawn behind
+  // the comic's while it is read, and the pictures of the screen that is gone leave the driver
+  // before the map's come in.
   const Task<> comic = Menus::PlayComic(comicTemplate);
   co_await WaitUntil([&] {
-    Menus::PrepareFrontEndScreen(/*isRegionMap=*/true);
+    if (Menus::IsComicShown()) Menus::PrepareFrontEndScreen(/*isRegionMap=*/true);
     return comic.IsDone();
   });
   co_await comic;

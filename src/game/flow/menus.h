@@ -39,6 +39,8 @@ void ShowFactoid(const LevelData& level);
 Task<> PlayComic(Ref<SceneObject> comicTemplate);
 Task<> ShowNextCallToAction();
 Task<> ShowCallToAction(std::string overlayName);
+/// Whether a comic has come in whole, and covers what was shown before it.
+bool IsComicShown();
 
 /// Raised when the player picks a skin or a trail in the shop.
 Event<>& OnShopItemSelected();

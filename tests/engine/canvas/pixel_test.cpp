@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/picture_preparation.h"
 #include "engine/core/text.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
@@ -141,6 +142,38 @@ TEST_F(CanvasPixelTest, ALargePictureLeavesTheDriverAfterAWhileUnseenAndComesBac
   Frames();
   EXPECT_EQ(Colors({{0, 0}, {290, 140}}), "GG");
   EXPECT_EQ(texture->MemorySize(), shown);
+}
+
+TEST_F(CanvasPixelTest, ALargePictureThatIsGoneLeavesTheDriverAsAnotherComesInUnlessItIsAwaited) {
+  Seconds(10);
+  const auto [gone, goneTexture, goneShown] = ShowGreenPicture("pictures/gone.svg", {600, 300});
+  const auto [awaited, awaitedTexture, awaitedShown] =
+      ShowGreenPicture("pictures/awaited.svg", {600, 300});
+  gone->SetActive(false);
+  awaited->SetActive(false);
+  Frames(2);
+  // Asked for again, as a screen asks for what it is about to show, and not yet drawn.
+  ASSERT_TRUE(PreparePictures(awaited->GetTransform()));
+  Frames(2);
+
+  WriteContent("pictures/next.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="600"
+      height="300"><rect width="600" height="300" fill="#00f"/></svg>)");
+  const Ref<SceneObject> next =
+      Spawn(R"({"RectTransform": {"size": [600, 300]}, "Image": {"sprite": "pictures/next.svg"}})",
+            canvas->GetTransform());
+  next->SetActive(false);
+  ASSERT_TRUE(AwaitWorkers([&] { return PreparePictures(next->GetTransform()); }));
+  EXPECT_LT(goneTexture->MemorySize(), 10'000) << "gone at once, not after seconds";
+  EXPECT_EQ(awaitedTexture->MemorySize(), awaitedShown);
+
+  awaited->SetActive(true);
+  Frames();
+  EXPECT_EQ(Colors({{0, 0}}), "G");
+  awaited->SetActive(false);
+  gone->SetActive(true);
+  Frames();
+  EXPECT_EQ(Colors({{0, 0}, {290, 140}}), "GG") << "a picture that has left comes back when shown";
+  EXPECT_EQ(goneTexture->MemorySize(), goneShown);
 }
 
 TEST_F(CanvasPixelTest, ASmallPictureStaysInTheDriverUnseenUntilASceneLoadsWithoutIt) {
