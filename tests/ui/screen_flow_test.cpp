@@ -298,5 +298,42 @@ TEST_F(ScreenFlowTest, AScreenWaitsForItsPicturesWhileTheOneBeforeStaysAndALater
   EXPECT_EQ(Settle(), "-A +C ") << "B, still waiting, is passed over";
 }
 
+TEST_F(ScreenFlowTest, AClosedScreensPicturesLeaveTheDriverUnlessDrawnElsewhereAndComeBack) {
+  EnableDrawing();
+  const auto a = Load("A"), b = Load("B");
+  for (const char* name : {"own", "shared"}) {
+    WriteContent(Format("pictures/{}.svg", name), R"(<svg xmlns="http://www.w3.org/2000/svg"
+        width="100" height="100"><rect width="100" height="100" fill="#0f0"/></svg>)");
+  }
+  const auto picture = [&](const char* name, Ref<Transform> parent) {
+    const auto image = Spawn(Format(R"({{"RectTransform": {{"size": 100}},
+        "Image": {{"sprite": "pictures/{}.svg"}}}})",
+                                    name),
+                             parent)
+                           ->GetComponent<Image>();
+    return [image] { return image->TextureFor(Canvas::PixelsPerUnit(image->GetTransform())); };
+  };
+  const auto own = picture("own", b->GetTransform());
+  const auto shared = picture("shared", b->GetTransform());
+  picture("shared", facade->_pGuiMainCanvas()->GetTransform());
+  const Ref<ScreenFlow> flow = facade->_pMainScreenFlow();
+  facade->ShowScreen(b);
+  ASSERT_TRUE(AwaitWorkers([&] { return !flow->_pIsTransitioning(); }));
+  Settle();
+  const std::size_t shown = own()->MemorySize();
+  ASSERT_GE(shown, 100 * 100 * 4);
+
+  facade->ShowScreen(a);
+  Settle();
+  Seconds(1);
+  EXPECT_LT(own()->MemorySize(), 10'000) << "B has closed";
+  EXPECT_EQ(shared()->MemorySize(), shown) << "it is still drawn beside the screens";
+
+  facade->ShowScreen(b);
+  ASSERT_TRUE(AwaitWorkers([&] { return !flow->_pIsTransitioning(); }));
+  Settle();
+  EXPECT_EQ(own()->MemorySize(), shown);
+}
+
 }  // namespace
 }  // namespace sandfin

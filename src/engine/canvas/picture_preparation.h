@@ -9,4 +9,8 @@ namespace sandfin {
 /// below it is left out. True once all are ready, and at once in a frame that is not drawn.
 bool PreparePictures(const Transform& root);
 
+/// Lets those pictures leave the driver once they have gone undrawn for a moment, as when `root`
+/// has been switched off, such as a closed pop-up; what is still drawn elsewhere stays.
+void ReleasePictures(const Transform& root);
+
 }  // namespace sandfin

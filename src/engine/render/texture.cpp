@@ -23,6 +23,10 @@ constexpr float kLargestRaster = 4096;
 /// loading picture goes a few seconds into the level.
 constexpr double kIdleRasterSeconds = 5;
 
+/// How long a picture whose screen has closed stays undrawn before it leaves the driver: long
+/// enough for the screen that follows it to begin showing the pictures that the two share.
+constexpr double kHiddenRasterSeconds = 0.5;
+
 struct Layout {
   GLenum storage;
   GLenum channels;
@@ -288,13 +292,19 @@ void Texture::ReleaseRasters(double shownBefore, std::int64_t drawnBefore, Spari
   std::erase_if(DriverRasters(), [&](const Texture* raster) {
     // One whose pixels have since been set is no longer an SVG, and keeps them.
     if (!raster->IsSvg()) return true;
-    if ((sparing.onlyLarge && !raster->IsLargeRaster()) || raster->_lastBoundTime >= shownBefore ||
-        raster->_lastBoundFrame >= drawnBefore || (sparing.keepsAwaited && raster->_isAwaited)) {
-      return false;
-    }
+    const bool isIdle =
+        (!sparing.onlyLarge || raster->IsLargeRaster()) && raster->_lastBoundTime < shownBefore &&
+        raster->_lastBoundFrame < drawnBefore && !(sparing.keepsAwaited && raster->_isAwaited);
+    const bool isHidden = raster->_hiddenTime > raster->_lastBoundTime &&
+                          raster->_hiddenTime <= Time::Now(Clock::Unscaled) - kHiddenRasterSeconds;
+    if (!isIdle && !isHidden) return false;
     raster->ReleaseMemory();
     return true;
   });
+}
+
+void Texture::ReleaseOnceHidden() const {
+  if (IsSvg()) _hiddenTime = Time::Now(Clock::Unscaled);
 }
 
 void Texture::NoteUse() const {

@@ -84,6 +84,10 @@ class Texture : public Asset {
   /// the driver for the rest of the run.
   static void ReleaseHiddenRasters();
 
+  /// Frees an SVG picture once it has gone undrawn for a moment from now, as when the screen that
+  /// showed it has closed; one that something else still draws stays. Its next draw makes it anew.
+  void ReleaseOnceHidden() const;
+
   /// Makes it the texture of a sampler unit, uploading what has changed. For the renderer.
   void Bind(int unit) const;
 
@@ -150,6 +154,7 @@ class Texture : public Asset {
   mutable std::int64_t _lastBoundFrame = 0;
   mutable double _lastBoundTime = 0;  ///< On the unscaled clock.
   mutable bool _isAwaited = false;    ///< Asked for by `Prepare`, and not drawn since.
+  mutable double _hiddenTime = -1;    ///< When its screen closed, on the unscaled clock.
   mutable std::optional<std::pair<TextureFilter, TextureWrap>> _appliedSampling;
 };
 

@@ -42,6 +42,12 @@ void GlyphAtlas::Reset() {
   ++_version;
 }
 
+void GlyphAtlas::Shrink() {
+  if (_side == kFirstSide) return;
+  Reset();
+  _side = kFirstSide;
+}
+
 GlyphAtlas::Entry GlyphAtlas::Add(const Key& key) {
   const GlyphBitmap bitmap = key.font->Rasterise(key.glyph, key.pixels, key.outline);
   if (bitmap.coverage.empty() || std::max(bitmap.size.x, bitmap.size.y) > kMaxGlyphSide) return {};

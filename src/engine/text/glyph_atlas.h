@@ -36,7 +36,13 @@ class GlyphAtlas {
   /// Lets go of the texture and all entries.
   void Reset();
 
+  /// Starts again at the first size if texts have grown it, as when a scene has loaded: the texts
+  /// still shown set their glyphs again, and it grows again only if they need it.
+  void Shrink();
+
  private:
+  static constexpr int kFirstSide = 1024;
+
   Entry Add(const Key& key);
   Vec2Int Allocate(Vec2Int size);
 
@@ -49,7 +55,7 @@ class GlyphAtlas {
   std::map<Key, Entry> _entries;
   std::vector<Shelf> _shelves;
   std::shared_ptr<Texture> _texture;
-  int _side = 1024;
+  int _side = kFirstSide;
   int _version = 1;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/picture_preparation.h"
 #include "engine/platform/display.h"
 #include "services/localisation/tervane_localisation.h"
 #include "ui/screens/screen_flow.h"
@@ -217,6 +218,8 @@ void ScreenBase::OnScreenExitComplete() {
   // What the callbacks themselves begin waits for the next exit, not for this one.
   Waiters waiters = std::exchange(_onNextExitComplete, {});
   Owner().SetActive(false);
+  // A closed screen's pictures would otherwise stay in the driver until the next scene.
+  sandfin::ReleasePictures(GetTransform());
   _pOnExitComplete.Raise();
   TakeAndCall(waiters.hard);
   if (TakeAndCall(waiters.soft)) OnScreenSoftExitComplete();

@@ -281,6 +281,27 @@ TEST_F(CanvasPixelTest, GlyphsAddedAfterTheAtlasIsInTheDriverAreDrawnWithoutACop
   EXPECT_LT(atlas->MemorySize(), 1024 * 1024 + 10'000);
 }
 
+TEST_F(CanvasPixelTest, AGrownAtlasIsSmallAgainOnceASceneLoadsAndTheTextsLookTheSame) {
+  WriteContent("scenes/Beside.json", R"({"children": []})");
+  Show(R"({"RectTransform": {"size": 600}, "Text": {"text": "Ij", "size": 120}})");
+  const Bitmap before = Graphics::ReadPixels();
+  const auto large = Show(R"({"RectTransform": {"position": [0, 300, 0], "size": [1200, 100]},
+    "Text": {"size": 200, "outline": 20, "text": "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrst"}})");
+  ASSERT_GT(Text::GlyphTexture()->Size().x, 1024);
+
+  large->SetActive(false);
+  const Task<bool> load = Scenes::Load("Beside", LoadSceneMode::Additive);
+  Frames();
+  ASSERT_TRUE(load.Result());
+  Frames();
+  EXPECT_EQ(Text::GlyphTexture()->Size(), Vec2Int(1024));
+  EXPECT_EQ(Graphics::ReadPixels().pixels, before.pixels);
+
+  large->SetActive(true);
+  Frames();
+  EXPECT_GT(Text::GlyphTexture()->Size().x, 1024) << "it grows again for a text that needs it";
+}
+
 TEST_F(CanvasPixelTest, NothingIsDrawnBehindASolidBackgroundOrInAClearGroup) {
   Show(R"({"template": "templates/kit/button_coral.json"})");
   const auto cover = Show(R"({"template": "templates/kit/background.json", "CanvasGroup": {}})");
