@@ -58,6 +58,7 @@ Ref<SceneObject> RequireTemplate(const std::string& path);
 
 /// A new inert tree of the file, which the caller must discard or put in a scene.
 Ref<SceneObject> BuildTree(const std::string& path, bool isScene);
+bool IsTreeFile(std::string_view path);
 
 /// The templates that a tree file names, and those that they name in turn, that are not loaded:
 /// each comes after those that it names, so that loading them in this order reads one file at a
@@ -67,7 +68,6 @@ std::vector<std::string> TemplatesToRead(const std::string& path);
 
 /// Loads a template ahead of a build that needs it. A problem is left for that build to report.
 void ReadAhead(const std::string& path);
-bool IsTreeFile(std::string_view path);
 
 /// As the `Require` functions, but a problem is logged and gives none.
 std::shared_ptr<Asset> LoadAsset(const std::string& path, const TypeInfo& type);

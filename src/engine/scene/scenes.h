@@ -30,9 +30,9 @@ inline std::optional<double> readingBudget = 8;
 /// read is logged, changes nothing and gives false. Loads are carried out in the order asked for.
 Task<bool> Load(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
 
-/// At the start of the next frame, destroys everything that is not kept across scenes and lets go
-/// of the assets that only it used, as when a screen is about to hide the scene until another
-/// loads. The active scene's name stays.
+/// At the start of the next frame, once the loads asked for before it are done, destroys everything
+/// that is not kept across scenes and lets go of the assets that only it used, as when a screen is
+/// about to hide the scene until another loads. The active scene's name stays.
 Task<bool> Clear();
 
 /// Carries out the loads that have been asked for, as far as this frame allows. Only the frame loop
