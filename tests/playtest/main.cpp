@@ -6,6 +6,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/svg_drawing.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
 #include "playtest/content_check.h"
 #include "playtest/script.h"
 
@@ -25,6 +26,8 @@ void Play(const LaunchSettings& launch, const Script::Settings& settings, const 
   // on the machine, and the same script would play otherwise from run to run. A real window keeps
   // the display's pace, and draws them on the worker as the game does.
   SvgDrawing::drawsInPlace = !settings.isInWindow;
+  // So, too, for a load read over as many frames as the machine needs.
+  if (!settings.isInWindow) Scenes::readingBudget.reset();
   DateTime::SimulateFrom(DateTime::UtcNow());
   Script script(settings);
   script.ExpectFromStart(file);

@@ -35,6 +35,8 @@ void EngineTest::SetUp() {
   Log::SetConsole(Log::Console::Everything);
   _logSubscription = Log::OnLogged().Subscribe([this](const LogEntry& e) { _log.push_back(e); });
   DateTime::SimulateFrom(*DateTime::FromParts(2026, 6, 1, 12));
+  // A load then takes the same frames on a busy machine; a test that spreads one sets a budget.
+  Scenes::readingBudget.reset();
   Register();
 }
 

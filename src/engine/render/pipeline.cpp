@@ -44,6 +44,8 @@ std::shared_ptr<PipelineSettings> active;
 std::optional<MultisampleTarget> multisample;
 Ref<Camera> cover;
 std::int64_t coveredFrame = -1;
+/// Whether a cover is drawn to the screen in this frame.
+bool isCovered = false;
 /// Whether what is drawn to the screen now is to be covered later in the frame.
 bool isUnderCover = false;
 Stopwatch drawing;  ///< Since this frame's drawing began.
@@ -169,18 +171,26 @@ void DrawOverlays(Camera& camera) {
   Guarded([&] { Camera::OnDrawOverlay().Raise(camera); });
 }
 
+/// Whether a camera's picture, drawn into a texture, may be seen in this frame. The cover itself
+/// may show it, and so may what is stacked over the cover: it counts as unseen only while nothing
+/// drew from it in the last frame.
+bool IsTextureSeen(const RenderTexture& texture) {
+  return !isCovered || texture.LastUsedFrame() >= Time::FrameCount() - 1;
+}
+
 void DrawStack(Camera& base) {
-  const Graphics::TargetScope scope(base.targetTexture.get());
-  // A picture drawn into a texture may be what the cover itself shows.
   const bool isOnScreen = !base.targetTexture;
+  // Asked before the target is bound, which counts as a use.
+  const bool isTextureHidden = !isOnScreen && !IsTextureSeen(*base.targetTexture);
+  const Graphics::TargetScope scope(base.targetTexture.get());
   if (isOnScreen && cover.Get() == &base) isUnderCover = false;
-  DrawProcessedScene(base, isOnScreen && isUnderCover);
+  DrawProcessedScene(base, isOnScreen ? isUnderCover : isTextureHidden);
   DrawOverlays(base);
   for (const Ref<Camera>& camera : base.stack) {
     if (!camera || !camera->IsActiveAndEnabled()) continue;
     if (camera->renderType != CameraRenderType::Overlay) continue;
     if (isOnScreen && camera == cover) isUnderCover = false;
-    const bool isHidden = isOnScreen && isUnderCover;
+    const bool isHidden = isOnScreen ? isUnderCover : isTextureHidden;
     DrawScene(*camera, ViewToDraw(*camera, isHidden), isHidden);
     DrawOverlays(*camera);
   }
@@ -207,7 +217,7 @@ void CoverFrame(Camera& camera) {
 void DrawFrame() {
   if (!Window::IsOpen()) return;
   drawing.Restart();
-  isUnderCover = IsCoverDrawn();
+  isCovered = isUnderCover = IsCoverDrawn();
   Device& device = Device::Get();
   device.frame = {};
   const Graphics::TargetScope screen(nullptr);

@@ -64,10 +64,11 @@ const std::shared_ptr<PipelineSettings>& Active();
 void SetActive(std::shared_ptr<PipelineSettings> settings);
 
 /// Says that in this frame the picture of `camera` covers the whole screen, as a loading screen's
-/// does. The cameras drawn to the screen before it then draw only renderers that they have never
-/// drawn, and only while the frame has time to spare: what the driver does at a first draw
-/// (compiling a shader's variant for its state, taking in textures and meshes) is done unseen, over
-/// the frames of the cover, and the frame that shows the scene again has nothing new to draw.
+/// does. The cameras drawn to the screen before it, and those that draw into a texture that nothing
+/// drew from in the last frame, then draw only renderers that they have never drawn, and only while
+/// the frame has time to spare: what the driver does at a first draw (compiling a shader's variant
+/// for its state, taking in textures and meshes) is done unseen, over the frames of the cover, and
+/// the frame that shows the scene again has nothing new to draw.
 void CoverFrame(Camera& camera);
 
 /// Draws every camera and then what lies on top. The frame loop calls it.

@@ -64,7 +64,10 @@ unsigned RenderTexture::Framebuffer() const {
   glGenFramebuffers(1, &_framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   const auto attach = [](GLenum place, const Texture& texture) {
+    // Being made ready to be drawn into is no use of its picture.
+    const std::int64_t lastUsed = std::exchange(texture._lastBoundFrame, 0);
     texture.Bind(0);
+    texture._lastBoundFrame = lastUsed;
     glFramebufferTexture2D(GL_FRAMEBUFFER, place, GL_TEXTURE_2D, texture._handle, 0);
   };
   attach(GL_COLOR_ATTACHMENT0, *this);

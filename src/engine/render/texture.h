@@ -62,6 +62,9 @@ class Texture : public Asset {
   /// Takes over the pictures that workers have drawn; once a frame.
   static void TakeDrawnPictures();
 
+  /// The count of the frame in which it was last drawn from, or readied to be.
+  std::int64_t LastUsedFrame() const { return _lastBoundFrame; }
+
   /// Whether it has no transparent pixel, leaving out the rim, since rounding a raster's size may
   /// leave its last pixels half covered. It draws an SVG that is not ready.
   bool IsSolid() const;

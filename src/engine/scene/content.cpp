@@ -232,6 +232,37 @@ Ref<SceneObject> BuildTree(const std::string& path, bool isScene) {
   return ReadTree(path, isScene, root);
 }
 
+std::vector<std::string> TemplatesToRead(const std::string& path) {
+  std::vector<std::string> order;
+  std::set<std::string> seen = {path};
+  const std::function<void(const std::string&)> visit = [&](const std::string& file) {
+    // What an importer makes of a file names no template.
+    if (importers.contains(Extension(file))) return;
+    Json json;
+    try {
+      json = ReadJson(file);
+    } catch (const DataError&) {
+      return;
+    }
+    for (const std::string& named : TreeReader::NamedTemplates(json)) {
+      const auto cached = templates.find(named);
+      if (cached != templates.end() && cached->second.root) continue;
+      if (!seen.insert(named).second) continue;
+      visit(named);
+      order.push_back(named);
+    }
+  };
+  visit(path);
+  return order;
+}
+
+void ReadAhead(const std::string& path) {
+  try {
+    RequireTemplate(path);
+  } catch (const DataError&) {
+  }
+}
+
 std::shared_ptr<Asset> LoadAsset(const std::string& path, const TypeInfo& type) {
   return OrLog([&] { return RequireAsset(path, type); });
 }

@@ -60,6 +60,15 @@ Ref<SceneObject> RequireTemplate(const std::string& path);
 Ref<SceneObject> BuildTree(const std::string& path, bool isScene);
 bool IsTreeFile(std::string_view path);
 
+/// The templates that a tree file names, and those that they name in turn, that are not loaded:
+/// each comes after those that it names, so that loading them in this order reads one file at a
+/// time, and building the tree afterwards reads none of them. A file that cannot be read is left
+/// for its load to report.
+std::vector<std::string> TemplatesToRead(const std::string& path);
+
+/// Loads a template ahead of a build that needs it. A problem is left for that build to report.
+void ReadAhead(const std::string& path);
+
 /// As the `Require` functions, but a problem is logged and gives none.
 std::shared_ptr<Asset> LoadAsset(const std::string& path, const TypeInfo& type);
 Ref<SceneObject> LoadTemplate(const std::string& path);

@@ -48,7 +48,7 @@ bool Start(const std::string& firstScene) {
   Run(Phase::BeforeFirstScene);
   if (!firstScene.empty()) {
     const Task<bool> load = Scenes::Load(firstScene);
-    Scenes::RunPendingLoads();
+    Scenes::FinishPendingLoads();
     if (!load.Result()) return false;
   }
   Run(Phase::AfterFirstScene);

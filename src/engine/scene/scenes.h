@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,17 +18,29 @@ std::vector<std::string> All();
 bool Exists(std::string_view name);
 std::string PathOf(std::string_view name);
 
-/// Loads the scene at the start of the next frame. `Single` first destroys everything that is not
-/// kept across scenes. A scene that cannot be read is logged, changes nothing and gives false.
+/// Milliseconds of a frame in which a load may read the templates that its scene needs, before the
+/// frame that builds the scene from them. Each frame reads at least one, so that a load always
+/// ends; with none, a load is carried out whole in the next frame, and takes the same number of
+/// frames on every machine.
+inline std::optional<double> readingBudget = 8;
+
+/// Loads the scene at the start of a coming frame: the templates that it needs are read over
+/// frames within `readingBudget`, and then the scene is built and put in place in one frame.
+/// `Single` then first destroys everything that is not kept across scenes. A scene that cannot be
+/// read is logged, changes nothing and gives false. Loads are carried out in the order asked for.
 Task<bool> Load(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
 
-/// At the start of the next frame, destroys everything that is not kept across scenes and lets go
-/// of the assets that only it used, as when a screen is about to hide the scene until another
-/// loads. The active scene's name stays.
+/// At the start of the next frame, once the loads asked for before it are done, destroys everything
+/// that is not kept across scenes and lets go of the assets that only it used, as when a screen is
+/// about to hide the scene until another loads. The active scene's name stays.
 Task<bool> Clear();
 
-/// Carries out the loads that have been asked for. Only the frame loop calls it.
+/// Carries out the loads that have been asked for, as far as this frame allows. Only the frame loop
+/// calls it.
 void RunPendingLoads();
+
+/// Carries out the loads that have been asked for, whole, as before the first frame.
+void FinishPendingLoads();
 
 /// The scene that was last loaded alone.
 const std::string& ActiveName();

@@ -184,6 +184,20 @@ Ref<Object> TreeReader::FindHandlerOwner(const std::string& address, const std::
   Fail(Format("nothing at or above \"{}\" has a handler named \"{}\"", address, handler));
 }
 
+std::vector<std::string> TreeReader::NamedTemplates(const Json& json) {
+  std::vector<std::string> paths;
+  const std::function<void(const Json&)> visit = [&](const Json& object) {
+    if (!object.is_object()) return;
+    const auto path = object.find("template");
+    if (path != object.end() && path->is_string()) paths.push_back(path->get<std::string>());
+    const auto children = object.find("children");
+    if (children == object.end() || !children->is_array()) return;
+    for (const Json& child : *children) visit(child);
+  };
+  visit(json);
+  return paths;
+}
+
 std::string TreeReader::PlaceOf(const SceneObject& object) const {
   const std::string path = object.GetTransform().Path().substr(_root->Name().size() + 1);
   return path.empty() ? path : path.substr(1) + ":";

@@ -16,6 +16,9 @@ class TreeReader final : public ContentReader {
 
   Ref<Object> FindHandlerOwner(const std::string& address, const std::string& handler) override;
 
+  /// The templates that the objects of a tree name, in the order of the file.
+  static std::vector<std::string> NamedTemplates(const Json& json);
+
  private:
   /// An object and the part of the file that fills it in.
   struct Entry {

@@ -137,7 +137,7 @@ TEST_F(DrawingTest, BehindACoverOnlyWhatWasNeverDrawnIsDrawnAndOnlyWithTimeToSpa
   EXPECT_EQ(shot.At(40, 32), kBlue);
 }
 
-TEST_F(DrawingTest, ACoverHidesNeitherWhatIsDrawnIntoATextureNorWhatIsStackedOverIt) {
+TEST_F(DrawingTest, ACoverHidesNeitherWhatIsStackedOverItNorATextureThatSomethingShows) {
   RegisterTypes<Cover>();
   const auto stacked = [&](const std::string& layer) {
     const Ref<Camera> camera = NewCamera();
@@ -151,17 +151,27 @@ TEST_F(DrawingTest, ACoverHidesNeitherWhatIsDrawnIntoATextureNorWhatIsStackedOve
   panel->Owner().layer = *FindLayer("UI");
   panel->GetTransform().SetLocalScale(Vec3(4));
   stacked("IgnoreFog");
-  Quad({0, 0, 1, 1}, {0.5F, 0, 0})->Owner().layer = *FindLayer("IgnoreFog");
+  const Ref<MeshRenderer> over = Quad({0, 0, 1, 1}, {0.5F, 0, 0});
+  over->Owner().layer = *FindLayer("IgnoreFog");
   const Ref<Camera> map = NewCamera();
   map->targetTexture = std::make_shared<RenderTexture>(Vec2Int(16));
   map->cullingMask = LayerMask::Only(*FindLayer("Minimap"));
-  Quad({1, 0, 0, 1}, {0, 0, 0})->Owner().layer = *FindLayer("Minimap");
+  map->backgroundColor = {1, 1, 1, 1};
+  Quad(kWhite, {0, 0, 0})->Owner().layer = *FindLayer("Minimap");
+  over->properties.SetTexture("_MainTex", map->targetTexture);
 
   Frames(2);
   const Bitmap shot = Shot();
   EXPECT_EQ(Graphics::LastFrame().draws, 3) << "the cover, the quad over it and the map's";
   EXPECT_EQ(shot.At(16, 32), kGreen);
   EXPECT_EQ(shot.At(40, 32), kBlue);
+
+  over->Owner().SetActive(false);
+  Frames(2);
+  EXPECT_EQ(Graphics::LastFrame().draws, 1) << "the map's picture, which nothing shows now, waits";
+  _camera->stack.clear();
+  Shot();
+  EXPECT_EQ(Graphics::LastFrame().draws, 1) << "with no cover, the map's again";
 }
 
 TEST_F(DrawingTest, ACamerasTextureIsReadyInTheSameFrameAndTheRightWayUp) {

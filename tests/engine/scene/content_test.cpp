@@ -218,5 +218,55 @@ TEST_F(ContentTest, ABadSceneNamesItsFileAndKeyAndLosesNothing) {
   EXPECT_EQ(AllObjects().size(), objects);
 }
 
+TEST_F(ContentTest, ALoadSpreadOverFramesReadsATemplateAFrameAndBuildsTheSameScene) {
+  WriteContent("fin.json", R"({"Fish": {"speed": 3}})");
+  WriteContent("tail.json", R"({"children": [{"template": "fin.json"}]})");
+  WriteContent("scenes/Bay.json", R"({"children": [{"name": "A", "template": "tail.json"},
+      {"name": "B", "template": "school.json", "Fish": {"speed": 5}}]})");
+  WriteContent("scenes/Shore.json", R"({"children": [{"name": "Rock"}]})");
+  const auto scene = [] {
+    std::string text;
+    for (const Ref<Fish>& fish : FindAll<Fish>()) {
+      text += Format("{} {} {}; ", fish->GetTransform().Path(), fish->speed,
+                     fish->leader ? fish->leader->Owner().Name() : "");
+    }
+    return text;
+  };
+  ASSERT_TRUE(LoadScene("Bay"));
+  const std::string whole = scene();
+  ASSERT_TRUE(LoadScene("Shore"));
+  const Ref<SceneObject> rock = RootObjects().front();
+
+  // school.json, fin.json and tail.json, one a frame while the old scene goes on, then the build.
+  Scenes::readingBudget = 0;
+  const Task<bool> load = Scenes::Load("Bay");
+  Frames(3);
+  EXPECT_FALSE(load.IsDone());
+  EXPECT_TRUE(rock);
+  EXPECT_TRUE(FindAll<Fish>().empty());
+  Frames();
+  ASSERT_TRUE(load.IsDone());
+  EXPECT_TRUE(load.Result());
+  EXPECT_FALSE(rock);
+  EXPECT_EQ(scene(), whole);
+}
+
+TEST_F(ContentTest, ABadTemplateReadAheadIsReportedByTheBuildAndLosesNothing) {
+  WriteContent("fin.json", R"({"Fish": {"speed": 3}})");
+  WriteContent("broken.json", R"({"Fish": {"sped": 3}})");
+  WriteContent("scenes/Bad.json", R"({"children": [{"name": "A", "template": "fin.json"},
+      {"name": "B", "template": "broken.json"}]})");
+  const Ref<Fish> resident = Add<Fish>();
+  Frames();
+
+  Scenes::readingBudget = 0;
+  const Task<bool> load = Scenes::Load("Bad");
+  ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
+  EXPECT_FALSE(load.Result());
+  EXPECT_EQ(TakeLog("broken.json: Fish.sped: Fish has no such field"), 1);
+  EXPECT_TRUE(resident);
+  EXPECT_EQ(FindAll<Fish>().size(), 1);
+}
+
 }  // namespace
 }  // namespace sandfin
