@@ -4,10 +4,12 @@
 #include "engine/canvas/image.h"
 #include "engine/render/texture.h"
 #include "game/data/game_data.h"
+#include "game/level/hud.h"
 #include "game/profile/player_profile.h"
 #include "screens/collection/screen_overlay_fish.h"
 #include "screens/comics/screen_comic.h"
 #include "screens/front_end/level_overlays.h"
+#include "screens/hud/screen_game.h"
 #include "screens/shop/screen_overlay_shop.h"
 #include "support/app_test.h"
 
@@ -18,8 +20,9 @@ class MenusTest : public AppTest {};
 
 /// A screen that is given what it shows as it is asked for, or sets that up as it shows: a comic
 /// whose later panels fade in seconds after it shows, a fact card with its level's picture, the
-/// shop, whose cards take their items' icons, and the album, whose slots take the stickers that
-/// their catches earn (beside their outlines).
+/// shop, whose cards take their items' icons, the album, whose slots take the stickers that their
+/// catches earn (beside their outlines), and the game's screen, whose layers take the boost's
+/// button outside the tutorial's level.
 struct Given {
   std::string name;
   std::function<Ref<ScreenBase>()> screen;
@@ -41,6 +44,8 @@ TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeIn
        [] { ScreenBase::ShowPopupOverlay(ScreenOverlayShop::_pInstance()); }},
       {"album", [] { return Ref<ScreenBase>(ScreenOverlayFish::_pInstance()); }, "european_", 4,
        [] { ScreenBase::ShowPopupOverlay(ScreenOverlayFish::_pInstance()); }},
+      {"boost", [] { return Ref<ScreenBase>(ScreenGame::_pInstance()); }, "boost_", 3,
+       [] { Hud::ShowGame(); }},
   };
   EnableDrawing();
   StartQuietly();
@@ -57,12 +62,14 @@ TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeIn
     std::vector<std::string> waiting;
     int pictures = 0;
     const Subscription shows = screen->_pOnShowScreen.Subscribe([&] {
-      for (const Ref<Image>& image : screen->GetComponentsInChildren<Image>()) {
-        const auto texture = image->TextureFor(Canvas::PixelsPerUnit(image->GetTransform()));
-        if (!texture || !texture->Name().starts_with(given.pictures)) continue;
-        ++pictures;
-        if (!texture->IsReady()) waiting.push_back(image->Owner().Name());
-      }
+      screen->ForEachLayer(/*includeSelf=*/true, [&](ScreenBase& layer) {
+        for (const Ref<Image>& image : layer.GetComponentsInChildren<Image>()) {
+          const auto texture = image->TextureFor(Canvas::PixelsPerUnit(image->GetTransform()));
+          if (!texture || !texture->Name().starts_with(given.pictures)) continue;
+          ++pictures;
+          if (!texture->IsReady()) waiting.push_back(image->Owner().Name());
+        }
+      });
     });
     given.show();
     ASSERT_TRUE(AwaitWorkers([&] { return screen->_pIsShowing(); }));
