@@ -9,6 +9,7 @@
 #include "screens/collection/screen_overlay_fish.h"
 #include "screens/comics/screen_comic.h"
 #include "screens/front_end/level_overlays.h"
+#include "screens/front_end/screen_region_select.h"
 #include "screens/hud/screen_game.h"
 #include "screens/shop/screen_overlay_shop.h"
 #include "support/app_test.h"
@@ -21,8 +22,8 @@ class MenusTest : public AppTest {};
 /// A screen that is given what it shows as it is asked for, or sets that up as it shows: a comic
 /// whose later panels fade in seconds after it shows, a fact card with its level's picture, the
 /// shop, whose cards take their items' icons, the album, whose slots take the stickers that their
-/// catches earn (beside their outlines), and the game's screen, whose layers take the boost's
-/// button outside the tutorial's level.
+/// catches earn (beside their outlines), the game's screen, whose layers take the boost's button
+/// outside the tutorial's level, and the region selection, whose bubbles pop in from nothing.
 struct Given {
   std::string name;
   std::function<Ref<ScreenBase>()> screen;
@@ -46,6 +47,8 @@ TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeIn
        [] { ScreenBase::ShowPopupOverlay(ScreenOverlayFish::_pInstance()); }},
       {"boost", [] { return Ref<ScreenBase>(ScreenGame::_pInstance()); }, "boost_", 3,
        [] { Hud::ShowGame(); }},
+      {"region selection", [] { return Ref<ScreenBase>(ScreenRegionSelect::_pInstance()); },
+       "thumb_region_", 3, [] { ScreenBase::ShowOnMainFlow(ScreenRegionSelect::_pInstance()); }},
   };
   EnableDrawing();
   StartQuietly();
