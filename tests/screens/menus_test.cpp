@@ -12,6 +12,7 @@
 #include "screens/front_end/screen_region_select.h"
 #include "screens/hud/screen_game.h"
 #include "screens/shop/screen_overlay_shop.h"
+#include "screens/shop/screen_overlay_upgrades.h"
 #include "support/app_test.h"
 
 namespace sandfin {
@@ -23,13 +24,15 @@ class MenusTest : public AppTest {};
 /// whose later panels fade in seconds after it shows, a fact card with its level's picture, the
 /// shop, whose cards take their items' icons, the album, whose slots take the stickers that their
 /// catches earn (beside their outlines), the game's screen, whose layers take the boost's button
-/// outside the tutorial's level, and the region selection, whose bubbles pop in from nothing.
+/// outside the tutorial's level, the region selection, whose bubbles pop in from nothing, and the
+/// upgrades, whose page takes the icon and levels of the one that is tapped.
 struct Given {
   std::string name;
   std::function<Ref<ScreenBase>()> screen;
   std::string pictures;  ///< The start of their names.
   int count;
   std::function<void()> show;
+  std::function<void()> tap = {};  ///< Once it shows; what it shows then is looked at.
 };
 
 TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeInLaterToo) {
@@ -49,6 +52,11 @@ TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeIn
        [] { Hud::ShowGame(); }},
       {"region selection", [] { return Ref<ScreenBase>(ScreenRegionSelect::_pInstance()); },
        "thumb_region_", 3, [] { ScreenBase::ShowOnMainFlow(ScreenRegionSelect::_pInstance()); }},
+      {"upgrade", [] { return Ref<ScreenBase>(ScreenOverlayUpgrades::_pInstance()); }, "upgrade_",
+       2, [] { ScreenBase::ShowPopupOverlay(ScreenOverlayUpgrades::_pInstance()); },
+       [] {
+         ScreenOverlayUpgrades::_pInstance()->OnUpgradeSelected(eUpgradeType::MOVEMENT_SPEED);
+       }},
   };
   EnableDrawing();
   StartQuietly();
@@ -64,7 +72,7 @@ TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeIn
 
     std::vector<std::string> waiting;
     int pictures = 0;
-    const Subscription shows = screen->_pOnShowScreen.Subscribe([&] {
+    const auto look = [&] {
       screen->ForEachLayer(/*includeSelf=*/true, [&](ScreenBase& layer) {
         for (const Ref<Image>& image : layer.GetComponentsInChildren<Image>()) {
           const auto texture = image->TextureFor(Canvas::PixelsPerUnit(image->GetTransform()));
@@ -73,10 +81,17 @@ TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeIn
           if (!texture->IsReady()) waiting.push_back(image->Owner().Name());
         }
       });
+    };
+    const Subscription shows = screen->_pOnShowScreen.Subscribe([&] {
+      if (!given.tap) look();
     });
     given.show();
     ASSERT_TRUE(AwaitWorkers([&] { return screen->_pIsShowing(); }));
     screen->_pOnShowScreen.Unsubscribe(shows);
+    if (given.tap) {
+      given.tap();
+      look();
+    }
     EXPECT_EQ(pictures, given.count) << "all are there as it shows";
     EXPECT_EQ(waiting, std::vector<std::string>()) << "none is drawn as it comes in";
   }
