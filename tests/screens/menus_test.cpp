@@ -4,11 +4,15 @@
 #include "engine/canvas/image.h"
 #include "engine/render/texture.h"
 #include "game/data/game_data.h"
+#include "game/level/hud.h"
 #include "game/profile/player_profile.h"
 #include "screens/collection/screen_overlay_fish.h"
 #include "screens/comics/screen_comic.h"
 #include "screens/front_end/level_overlays.h"
+#include "screens/front_end/screen_region_select.h"
+#include "screens/hud/screen_game.h"
 #include "screens/shop/screen_overlay_shop.h"
+#include "screens/shop/screen_overlay_upgrades.h"
 #include "support/app_test.h"
 
 namespace sandfin {
@@ -18,14 +22,17 @@ class MenusTest : public AppTest {};
 
 /// A screen that is given what it shows as it is asked for, or sets that up as it shows: a comic
 /// whose later panels fade in seconds after it shows, a fact card with its level's picture, the
-/// shop, whose cards take their items' icons, and the album, whose slots take the stickers that
-/// their catches earn (beside their outlines).
+/// shop, whose cards take their items' icons, the album, whose slots take the stickers that their
+/// catches earn (beside their outlines), the game's screen, whose layers take the boost's button
+/// outside the tutorial's level, the region selection, whose bubbles pop in from nothing, and the
+/// upgrades, whose page takes the icon and levels of the one that is tapped.
 struct Given {
   std::string name;
   std::function<Ref<ScreenBase>()> screen;
   std::string pictures;  ///< The start of their names.
   int count;
   std::function<void()> show;
+  std::function<void()> tap = {};  ///< Once it shows; what it shows then is looked at.
 };
 
 TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeInLaterToo) {
@@ -41,6 +48,15 @@ TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeIn
        [] { ScreenBase::ShowPopupOverlay(ScreenOverlayShop::_pInstance()); }},
       {"album", [] { return Ref<ScreenBase>(ScreenOverlayFish::_pInstance()); }, "european_", 4,
        [] { ScreenBase::ShowPopupOverlay(ScreenOverlayFish::_pInstance()); }},
+      {"boost", [] { return Ref<ScreenBase>(ScreenGame::_pInstance()); }, "boost_", 3,
+       [] { Hud::ShowGame(); }},
+      {"region selection", [] { return Ref<ScreenBase>(ScreenRegionSelect::_pInstance()); },
+       "thumb_region_", 3, [] { ScreenBase::ShowOnMainFlow(ScreenRegionSelect::_pInstance()); }},
+      {"upgrade", [] { return Ref<ScreenBase>(ScreenOverlayUpgrades::_pInstance()); }, "upgrade_",
+       2, [] { ScreenBase::ShowPopupOverlay(ScreenOverlayUpgrades::_pInstance()); },
+       [] {
+         ScreenOverlayUpgrades::_pInstance()->OnUpgradeSelected(eUpgradeType::MOVEMENT_SPEED);
+       }},
   };
   EnableDrawing();
   StartQuietly();
@@ -56,17 +72,26 @@ TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeIn
 
     std::vector<std::string> waiting;
     int pictures = 0;
+    const auto look = [&] {
+      screen->ForEachLayer(/*includeSelf=*/true, [&](ScreenBase& layer) {
+        for (const Ref<Image>& image : layer.GetComponentsInChildren<Image>()) {
+          const auto texture = image->TextureFor(Canvas::PixelsPerUnit(image->GetTransform()));
+          if (!texture || !texture->Name().starts_with(given.pictures)) continue;
+          ++pictures;
+          if (!texture->IsReady()) waiting.push_back(image->Owner().Name());
+        }
+      });
+    };
     const Subscription shows = screen->_pOnShowScreen.Subscribe([&] {
-      for (const Ref<Image>& image : screen->GetComponentsInChildren<Image>()) {
-        const auto texture = image->TextureFor(Canvas::PixelsPerUnit(image->GetTransform()));
-        if (!texture || !texture->Name().starts_with(given.pictures)) continue;
-        ++pictures;
-        if (!texture->IsReady()) waiting.push_back(image->Owner().Name());
-      }
+      if (!given.tap) look();
     });
     given.show();
     ASSERT_TRUE(AwaitWorkers([&] { return screen->_pIsShowing(); }));
     screen->_pOnShowScreen.Unsubscribe(shows);
+    if (given.tap) {
+      given.tap();
+      look();
+    }
     EXPECT_EQ(pictures, given.count) << "all are there as it shows";
     EXPECT_EQ(waiting, std::vector<std::string>()) << "none is drawn as it comes in";
   }

@@ -48,6 +48,18 @@ void ScreenRegionSelect::OnShowScreen() {
   OnUpgraded();
 }
 
+bool ScreenRegionSelect::PreparePictures() {
+  // The bubbles show their regions' states from the show on, and pop in as they are switched on.
+  bool areReady = true;
+  if (!_pIsShowing()) {
+    for (const Ref<UIRegionSelector>& region : _regions) {
+      region->Configure();
+      areReady &= region->PreparePictures();
+    }
+  }
+  return ScreenBaseOf::PreparePictures() && areReady;
+}
+
 void ScreenRegionSelect::OnFrame() {
   ScreenBaseOf::OnFrame();
   ShowButtonsUnlessInIntro();

@@ -16,6 +16,7 @@ class ScreenRegionSelect : public ScreenBaseOf<ScreenRegionSelect> {
   static void Describe(Type<ScreenRegionSelect>& type);
 
   void OnNewScreensRegistered() override;
+  bool PreparePictures() override;
   void OnBtnEndlessMode();
   void OnBtnDonate();
   void OnBtnUpgrade() { FrontEndScreen::ShowUpgrades(); }

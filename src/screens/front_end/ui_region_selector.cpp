@@ -1,6 +1,7 @@
 #include "screens/front_end/ui_region_selector.h"
 
 #include "engine/animation/tween.h"
+#include "engine/canvas/picture_preparation.h"
 #include "engine/particles/particle_system.h"
 #include "engine/text/text.h"
 #include "framework/utility/extensions.h"
@@ -36,6 +37,18 @@ void UIRegionSelector::Configure() {
   Extensions::SetActiveIfChanged(_bubbleUnlocked, _isUnlocked);
   Extensions::SetActiveIfChanged(_levelProgressPanel, _isUnlocked);
   GameExtensions::SetTextIfChanged(_levelProgressText, RegionProgressText(_region));
+}
+
+bool UIRegionSelector::PreparePictures() {
+  if (!_visualRect) return true;
+  // It pops in from nothing, and its pictures are drawn less sharp while it is small.
+  const Vec3 scale = _visualRect->LocalScale();
+  _visualRect->SetLocalScale(Vec3(0));
+  const bool isPoppingReady = sandfin::PreparePictures(*_visualRect);
+  _visualRect->SetLocalScale(Vec3(1));
+  const bool isRestingReady = sandfin::PreparePictures(*_visualRect);
+  _visualRect->SetLocalScale(scale);
+  return isPoppingReady && isRestingReady;
 }
 
 void UIRegionSelector::OnEnable() {

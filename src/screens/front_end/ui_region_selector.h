@@ -18,6 +18,9 @@ class UIRegionSelector : public Component {
 
   /// Takes its look from the profile.
   void Configure();
+  /// Starts drawing, on a worker, the pictures that it shows as it pops in and at rest. True once
+  /// all are ready.
+  bool PreparePictures();
   void OnPressed();
 
  private:

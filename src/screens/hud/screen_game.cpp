@@ -62,10 +62,21 @@ void ScreenGame::OnShowScreen() {
   PlayerProfile::_OnSwitchControls.Subscribe(this, &ScreenGame::OnSwitchControls);
   OnSwitchControls(PlayerProfile::IsUsingLeftHandControls());
 
-  if (!GameManager::_pIsFtueLevel()) return AddLayer(ScreenLayerGameSpeedBoost::_pInstance());
+  SetBoostLayer();
+  if (!GameManager::_pIsFtueLevel()) return;
   for (const Ref<SceneObject>& element : _elementsToHideFtue)
     Extensions::SetActiveIfChanged(element, false);
-  RemoveLayer(ScreenLayerGameSpeedBoost::_pInstance());
+}
+
+bool ScreenGame::PreparePictures() {
+  // The boost's button is a layer from the show on, but in the tutorial's level.
+  if (!_pIsShowing()) SetBoostLayer();
+  return ScreenBaseOf::PreparePictures();
+}
+
+void ScreenGame::SetBoostLayer() {
+  const Ref<ScreenBase> boost = ScreenLayerGameSpeedBoost::_pInstance();
+  GameManager::_pIsFtueLevel() ? RemoveLayer(boost) : AddLayer(boost);
 }
 
 void ScreenGame::OnExitScreen() {

@@ -24,6 +24,7 @@ class ScreenGame : public ScreenBaseOf<ScreenGame> {
   void OnSwitchControls(bool isLeftControls);
 
   void OnNewScreensRegistered() override;
+  bool PreparePictures() override;
 
  private:
   void OnRegisterScreen() override;
@@ -31,6 +32,7 @@ class ScreenGame : public ScreenBaseOf<ScreenGame> {
   void OnExitScreen() override;
   void OnFrame() override;
   void ShowClockAndCombo();
+  void SetBoostLayer();
 
   Ref<TemplatePool> _collectionTokenPool;
   Ref<RectTransform> _collectionRect;

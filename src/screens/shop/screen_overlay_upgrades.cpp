@@ -3,6 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/picture_preparation.h"
 #include "engine/effects/feedback_player.h"
 #include "engine/text/text.h"
 #include "framework/utility/extensions.h"
@@ -53,6 +54,23 @@ void ScreenOverlayUpgrades::Describe(Type<ScreenOverlayUpgrades>& type) {
       .Handler("OnBtnCloseSpeedBoostPopup", &Self::OnBtnCloseSpeedBoostPopup);
 }
 
+void ScreenOverlayUpgrades::OnRegisterScreen() {
+  PausingOverlay::OnRegisterScreen();
+  _slots = GetComponentsInChildren<UIUpgradeSelectSlot>(/*includeInactive=*/true);
+}
+
+bool ScreenOverlayUpgrades::PreparePictures() {
+  bool areReady = PausingOverlay::PreparePictures();
+  if (_pIsShowing() || !_upgradePanel) return areReady;
+  // The page is switched off until a tap, and then shows that upgrade's icon and levels.
+  for (const Ref<UIUpgradeSelectSlot>& slot : _slots) {
+    ShowUpgrade(slot->_pUpgradeType());
+    RefreshLevels();
+    areReady &= sandfin::PreparePictures(_upgradePanel->GetTransform());
+  }
+  return areReady;
+}
+
 void ScreenOverlayUpgrades::OnShowScreen() {
   PausingOverlay::OnShowScreen();
   ShowList(true);
@@ -66,12 +84,16 @@ void ScreenOverlayUpgrades::ShowList(bool isListShown) {
 }
 
 void ScreenOverlayUpgrades::OnUpgradeSelected(eUpgradeType type) {
-  _upgradeType = type;
   ShowList(false);
+  ShowUpgrade(type);
+  Refresh();
+}
+
+void ScreenOverlayUpgrades::ShowUpgrade(eUpgradeType type) {
+  _upgradeType = type;
   GameExtensions::SetTextIfChanged(_upgradeTypeText, UpgradeManager::GetNameText(type));
   if (_upgradeTypeImage) _upgradeTypeImage->SetSprite(UpgradeManager::GetUpgradeIcon(type));
   if (_speedBoostPopupBtn) _speedBoostPopupBtn->SetEnabled(IsSpeed());
-  Refresh();
 }
 
 int ScreenOverlayUpgrades::OwnedLevel() const {

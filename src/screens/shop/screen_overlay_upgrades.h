@@ -10,14 +10,17 @@ class FeedbackPlayer;
 class Image;
 class Sprite;
 class Text;
+class UIUpgradeSelectSlot;
 
 /// Sells the four upgrades level by level: a list of them, and a page for the one that is picked.
+/// Before it shows, the page takes each upgrade of the list in turn, so that a tap shows it drawn.
 class ScreenOverlayUpgrades : public PausingOverlay<ScreenOverlayUpgrades> {
  public:
   static void Describe(Type<ScreenOverlayUpgrades>& type);
 
   void OnUpgradeSelected(eUpgradeType type);
   void OnBtnUpgrade();
+  bool PreparePictures() override;
 
   /// Goes back to the list, and from there out.
   void OnBtnClose();
@@ -28,8 +31,10 @@ class ScreenOverlayUpgrades : public PausingOverlay<ScreenOverlayUpgrades> {
   void OnBtnCloseSpeedBoostPopup();
 
  private:
+  void OnRegisterScreen() override;
   void OnShowScreen() override;
   void ShowList(bool isListShown);
+  void ShowUpgrade(eUpgradeType type);
   void Refresh();
   void RefreshPrice();
   void RefreshLevels();
@@ -54,6 +59,7 @@ class ScreenOverlayUpgrades : public PausingOverlay<ScreenOverlayUpgrades> {
   Ref<RectTransform> _currentStatsRect;
   Ref<RectTransform> _speedBoostPopupRect;
   Ref<Button> _speedBoostPopupBtn;
+  std::vector<Ref<UIUpgradeSelectSlot>> _slots;
 
   eUpgradeType _upgradeType = eUpgradeType::EXTRA_LIFE;
   bool _canUpgrade = false;
@@ -68,6 +74,7 @@ class UIUpgradeSelectSlot : public Component {
 
   void OnPressed();
   void OnInfoBtnPressed();
+  eUpgradeType _pUpgradeType() const { return _upgradeType; }
 
  private:
   void OnEnable() override;
