@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -127,12 +128,19 @@ bool Exists(const fs::path& path) {
 }
 
 std::string Read(const fs::path& path) {
+  return Read(path, std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::string Read(const fs::path& path, std::uintmax_t limit) {
   const int file = Checked(open(path.c_str(), O_RDONLY | O_CLOEXEC), "open", path);
   const ScopeExit closer([file] { close(file); });
   std::string bytes;
   char block[1 << 16];
   while (const ssize_t count =
              Checked(TEMP_FAILURE_RETRY(read(file, block, sizeof block)), "read", path)) {
+    if (bytes.size() + count > limit) {
+      throw FileTooLarge(Format("Could not read {}: it holds more than {} bytes", path, limit));
+    }
     bytes.append(block, count);
   }
   return bytes;

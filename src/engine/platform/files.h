@@ -16,6 +16,12 @@ class FileError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// A file that holds more than its reader takes.
+class FileTooLarge : public FileError {
+ public:
+  using FileError::FileError;
+};
+
 namespace Files {
 
 enum class Access { Everyone, OwnerOnly };
@@ -25,6 +31,10 @@ bool Exists(const std::filesystem::path& path);
 
 /// Throws `FileError`.
 std::string Read(const std::filesystem::path& path);
+
+/// Reads the file unless it holds more than `limit` bytes, in which case it throws `FileTooLarge`
+/// having read no more than that. Throws `FileError`.
+std::string Read(const std::filesystem::path& path, std::uintmax_t limit);
 
 /// Writes to a temporary name, syncs and renames, so that the file holds either its old bytes or
 /// all the new ones. Makes missing folders. Throws `FileError`.
