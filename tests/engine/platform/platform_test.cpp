@@ -77,6 +77,22 @@ TEST_F(PlatformTest, APausedProgramWritesAtOnceAfterWhatItAskedForBefore) {
   EXPECT_EQ(Files::Read(path), "paused");
 }
 
+TEST_F(PlatformTest, AFolderIsLockedOnceByAnyOfItsNamesAndNothingIsMadeInIt) {
+  namespace fs = std::filesystem;
+  const fs::path folder = DataFolder() / "data";
+  fs::create_directories(folder);
+  fs::create_directory_symlink(folder, DataFolder() / "link");
+
+  EXPECT_TRUE(Files::LockForThisProcess(folder));
+  EXPECT_FALSE(Files::LockForThisProcess(folder)) << "a second time";
+  EXPECT_FALSE(Files::LockForThisProcess(DataFolder() / "link")) << "by another name";
+  EXPECT_TRUE(fs::is_empty(folder));
+  Files::Write(folder / "file", "a file, not a folder");
+  for (const fs::path& none : {DataFolder() / "missing", DataFolder() / "link" / "file"}) {
+    EXPECT_THROW(Files::LockForThisProcess(none), FileError) << none;
+  }
+}
+
 TEST_F(PlatformTest, OnlyWebAddressesAreOpened) {
   std::vector<std::string> opened;
   Application::Current().openUrl = [&](const std::string& url) {
