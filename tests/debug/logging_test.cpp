@@ -1,5 +1,6 @@
 #include "debug/debug_test.h"
 #include "debug/logging/debug_log_popup.h"
+#include "debug/logging/debug_log_serializer.h"
 #include "debug/logging/tervane_console.h"
 #include "engine/canvas/canvas.h"
 #include "engine/gui/gui_text_field.h"
@@ -30,6 +31,22 @@ TEST_F(LoggingTest, TheLogFileFollowsTheRunFromTheStartSceneToTheQuit) {
   Frames();
   EXPECT_THAT(file(), AllOf(Not(HasSubstr("stale")), HasSubstr("Application was paused!\r\n\r\n"),
                             EndsWith("External Message Handler destroyed [OnAppQuit]\r\n\r\n")));
+}
+
+TEST_F(LoggingTest, TheLogFileStopsAtItsBoundWithALineThatSaysSo) {
+  StartQuietly();
+  ASSERT_TRUE(LoadScene("FrontEnd"));
+  const std::string message(1000, 'x');
+  for (std::size_t i = 0; i < DebugLogSerializer::kLargestLog / 1000; ++i) {
+    Log::OnLogged().Raise({message, ""});
+  }
+  Log::OnLogged().Raise({"late", ""});
+  Frames();
+  const std::string file = Files::Read(DataFolder() / "AppLog.txt");
+  EXPECT_LE(file.size(), DebugLogSerializer::kLargestLog);
+  EXPECT_GT(file.size(), DebugLogSerializer::kLargestLog - 2000);
+  EXPECT_THAT(file, EndsWith(message + "\r\n\r\nThe log has reached its bound of 4 MB: later "
+                                       "messages are left out.\r\n"));
 }
 
 class ConsoleTest : public DebugTest {

@@ -3,6 +3,12 @@
 #include "engine/platform/application.h"
 
 namespace sandfin {
+namespace {
+
+/// The room kept for the line that ends a file at its bound.
+constexpr std::size_t kRoomForTheLastLine = 100;
+
+}  // namespace
 
 void DebugLogSerializer::OnCreate() {
   _sLogFilePath = Application::DataFolder() / "AppLog.txt";
@@ -20,6 +26,16 @@ void DebugLogSerializer::OnLogged(const LogEntry& entry) {
 
 void DebugLogSerializer::WriteEntry(std::string_view message, std::string_view caller) {
   if (!_logFileStream.is_open()) return;
+  const std::size_t size =
+      message.size() + (caller.empty() ? 0 : caller.size() + NEW_LINE.size()) + 2 * NEW_LINE.size();
+  if (_written + size > kLargestLog - kRoomForTheLastLine) {
+    _logFileStream << Format("The log has reached its bound of {} MB: later messages are left out.",
+                             kLargestLog >> 20)
+                   << NEW_LINE;
+    _logFileStream.close();
+    return;
+  }
+  _written += size;
   _logFileStream << message << NEW_LINE;
   if (!caller.empty()) _logFileStream << caller << NEW_LINE;
   _logFileStream << NEW_LINE;

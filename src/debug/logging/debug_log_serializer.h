@@ -8,10 +8,14 @@
 namespace sandfin {
 
 /// Copies the run's log to "AppLog.txt" in the data folder. A second one would replace that file.
+/// The file stops growing at a bound, with a line that says so, as the disk is shared with saves.
 class DebugLogSerializer : public Component {
  public:
   static constexpr std::string_view LOG_TAG = "[DebugLogSerializer] ";
   static constexpr std::string_view NEW_LINE = "\r\n";
+
+  /// What the file holds at most, a long run's worth.
+  static constexpr std::size_t kLargestLog = 4 << 20;
 
   /// Ends the file with a line that names the occasion. Later messages are dropped.
   void FinaliseLog(std::string_view endOfFile);
@@ -30,6 +34,7 @@ class DebugLogSerializer : public Component {
   void WriteAndFlush(std::string_view message);
 
   std::ofstream _logFileStream;
+  std::size_t _written = 0;  ///< Bytes in the file.
 };
 
 }  // namespace sandfin
