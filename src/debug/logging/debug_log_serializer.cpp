@@ -1,12 +1,16 @@
 #include "debug/logging/debug_log_serializer.h"
 
 #include "engine/platform/application.h"
+#include "engine/platform/files.h"
 
 namespace sandfin {
 namespace {
 
 /// The room kept for the line that ends a file at its bound.
 constexpr std::size_t kRoomForTheLastLine = 100;
+
+/// How often the room on the disk is looked at, in bytes written.
+constexpr std::size_t kRoomCheckedEvery = 64 << 10;
 
 }  // namespace
 
@@ -29,16 +33,22 @@ void DebugLogSerializer::WriteEntry(std::string_view message, std::string_view c
   const std::size_t size =
       message.size() + (caller.empty() ? 0 : caller.size() + NEW_LINE.size()) + 2 * NEW_LINE.size();
   if (_written + size > kLargestLog - kRoomForTheLastLine) {
-    _logFileStream << Format("The log has reached its bound of {} MB: later messages are left out.",
-                             kLargestLog >> 20)
-                   << NEW_LINE;
-    _logFileStream.close();
-    return;
+    return Stop(Format("The log has reached its bound of {} MB", kLargestLog >> 20));
+  }
+  if (_written / kRoomCheckedEvery != (_written + size) / kRoomCheckedEvery &&
+      Files::RoomOnDisk(_sLogFilePath.parent_path()) < kRoomLeftToProgress) {
+    return Stop(Format("The disk has less than {} MB free, which is left to progress",
+                       kRoomLeftToProgress >> 20));
   }
   _written += size;
   _logFileStream << message << NEW_LINE;
   if (!caller.empty()) _logFileStream << caller << NEW_LINE;
   _logFileStream << NEW_LINE;
+}
+
+void DebugLogSerializer::Stop(std::string_view reason) {
+  _logFileStream << reason << ": later messages are left out." << NEW_LINE;
+  _logFileStream.close();
 }
 
 void DebugLogSerializer::WriteAndFlush(std::string_view message) {

@@ -99,9 +99,7 @@ std::optional<std::string> DataCache::Read(const std::string& key, std::uintmax_
 void DataCache::Write(const std::string& key, std::string_view bytes) {
   const fs::path folder = Folder();
   if (folder.empty() || bytes.size() > _largestSize) return;
-  std::error_code unknown;
-  const fs::space_info disk = fs::space(Application::DataFolder(), unknown);
-  if (!unknown && disk.available < bytes.size() + kRoomLeftFree) {
+  if (Files::RoomOnDisk(folder.parent_path()) < bytes.size() + kRoomLeftFree) {
     return WarnOnce(
         Format("The disk has less than {} MB free, which is left to progress: nothing "
                "more is kept",

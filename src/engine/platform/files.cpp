@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -238,6 +239,15 @@ bool LockForThisProcess(const fs::path& folder) {
 }
 
 bool IsWritable(const fs::path& folder) { return access(folder.c_str(), W_OK) == 0; }
+
+std::uintmax_t RoomOnDisk(const fs::path& path) {
+  if (const std::uintmax_t size = diskSizeForTests) {
+    return size - std::min(size, BytesInTheDataFolder());
+  }
+  std::error_code unknown;
+  const fs::space_info disk = fs::space(path, unknown);
+  return unknown ? std::numeric_limits<std::uintmax_t>::max() : disk.available;
+}
 
 void SetRoomForTests(std::optional<std::uintmax_t> room) {
   diskSizeForTests = room ? BytesInTheDataFolder() + *room : 0;

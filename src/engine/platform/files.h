@@ -78,6 +78,10 @@ bool LockForThisProcess(const std::filesystem::path& folder);
 /// Whether this process may make and replace files in the folder.
 bool IsWritable(const std::filesystem::path& folder);
 
+/// The bytes free on the disk that holds the path, or on the disk of `SetRoomForTests`; the most
+/// there can be when the system cannot tell.
+std::uintmax_t RoomOnDisk(const std::filesystem::path& path);
+
 /// For tests, a disk that holds the data folder's files and so many bytes more: a `Write` that
 /// would need more throws `DiskFull`. None for the real disk.
 void SetRoomForTests(std::optional<std::uintmax_t> room);

@@ -1,3 +1,4 @@
+#include "engine/core/scope_exit.h"
 #include "engine/platform/application.h"
 #include "engine/platform/data_cache.h"
 #include "engine/platform/files.h"
@@ -123,6 +124,12 @@ TEST_F(PlatformTest, ACacheKeepsToItsSizeDroppingWhatWasUsedLeastAndWhatIsTooLar
   EXPECT_EQ(TakeLog("the caches gave up 200 bytes"), 1);
   EXPECT_TRUE(fs::is_empty(folder));
   EXPECT_FALSE(DataCache::MakeRoom());
+
+  const ScopeExit realDisk([] { Files::SetRoomForTests(std::nullopt); });
+  Files::SetRoomForTests(8 << 20);
+  cache.Write("f", hundred);
+  EXPECT_TRUE(fs::is_empty(folder)) << "on a disk with less than 8 MB free";
+  EXPECT_EQ(TakeLog("[test_cache] The disk has less than 8 MB free"), 1);
 }
 
 TEST_F(PlatformTest, OnlyWebAddressesAreOpened) {
