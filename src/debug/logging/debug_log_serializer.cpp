@@ -9,7 +9,7 @@ namespace {
 /// The room kept for the line that ends a file at its bound.
 constexpr std::size_t kRoomForTheLastLine = 100;
 
-/// How often the room on the disk is looked at, in bytes written.
+/// How often the room on the disk is looked at, in bytes written, after the first message.
 constexpr std::size_t kRoomCheckedEvery = 64 << 10;
 
 }  // namespace
@@ -35,8 +35,9 @@ void DebugLogSerializer::WriteEntry(std::string_view message, std::string_view c
   if (_written + size > kLargestLog - kRoomForTheLastLine) {
     return Stop(Format("The log has reached its bound of {} MB", kLargestLog >> 20));
   }
-  if (_written / kRoomCheckedEvery != (_written + size) / kRoomCheckedEvery &&
-      Files::RoomOnDisk(_sLogFilePath.parent_path()) < kRoomLeftToProgress) {
+  const bool isRoomChecked =
+      _written == 0 || _written / kRoomCheckedEvery != (_written + size) / kRoomCheckedEvery;
+  if (isRoomChecked && Files::RoomOnDisk(_sLogFilePath.parent_path()) < kRoomLeftToProgress) {
     return Stop(Format("The disk has less than {} MB free, which is left to progress",
                        kRoomLeftToProgress >> 20));
   }
