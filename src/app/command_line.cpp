@@ -40,20 +40,29 @@ fs::path ParseFolder(const std::string& text, bool mustExist) {
   return fs::absolute(text);
 }
 
-/// Two copies on one folder would write their saves and logs over each other's. A folder that
-/// cannot be locked, such as a read-only one, is only warned of, as a save there would be.
+/// Two copies on one folder would write their saves and logs over each other's, so a second one
+/// stops, as does one on a folder that cannot be locked. Where nothing can be written, such as in
+/// a read-only folder, nothing can be lost either, and the game plays on as it does when a save
+/// fails.
 bool HoldDataFolder() {
-  const fs::path lock = Application::DataFolder() / "in_use.lock";
+  const fs::path& folder = Application::DataFolder();
   try {
-    if (Files::LockForThisProcess(lock)) return true;
+    if (Files::LockForThisProcess(folder)) return true;
     Log::Error(
         "Another copy of Sandfin is using {}: close it first, or give this one another "
         "--data-dir.",
-        Application::DataFolder());
+        folder);
     return false;
   } catch (const FileError& error) {
-    Log::Warning("{}. Nothing stops a second copy from using the same folder.", error.what());
-    return true;
+    if (!Files::IsWritable(folder)) {
+      Log::Warning("{}. Nothing can be saved there.", error.what());
+      return true;
+    }
+    Log::Error(
+        "{}, so nothing would stop a second copy from using it: give this one another "
+        "--data-dir.",
+        error.what());
+    return false;
   }
 }
 

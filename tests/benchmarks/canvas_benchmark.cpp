@@ -26,7 +26,7 @@ void KeptBackground(benchmark::State& state, const char* path) {
   const std::size_t bytes = std::size_t(size.x) * size.y * 4;
   if (!PictureCache::Load(key, bytes)) {
     const Bitmap drawn = Bitmap::FromSvg(svg, size);
-    PictureCache::Store(key, PictureCache::EntryOf(std::as_bytes(std::span(drawn.pixels))));
+    PictureCache::Store(key, PictureCache::EntryOf(key, std::as_bytes(std::span(drawn.pixels))));
   }
   for (auto _ : state) benchmark::DoNotOptimize(PictureCache::Load(key, bytes));
 }

@@ -1,5 +1,6 @@
 #include "debug/debug_test.h"
 #include "debug/logging/debug_log_popup.h"
+#include "debug/logging/debug_log_serializer.h"
 #include "debug/logging/tervane_console.h"
 #include "engine/canvas/canvas.h"
 #include "engine/gui/gui_text_field.h"
@@ -30,6 +31,38 @@ TEST_F(LoggingTest, TheLogFileFollowsTheRunFromTheStartSceneToTheQuit) {
   Frames();
   EXPECT_THAT(file(), AllOf(Not(HasSubstr("stale")), HasSubstr("Application was paused!\r\n\r\n"),
                             EndsWith("External Message Handler destroyed [OnAppQuit]\r\n\r\n")));
+}
+
+TEST_F(LoggingTest, TheLogFileStopsAtItsBoundOrOnANearlyFullDiskWithALineThatSaysSo) {
+  const struct {
+    const char* name;
+    std::optional<std::uintmax_t> room;
+    std::size_t least, most;  ///< What the file holds.
+    const char* last;
+  } cases[] = {
+      {"at its bound", std::nullopt, DebugLogSerializer::kLargestLog - (100 << 10),
+       DebugLogSerializer::kLargestLog, "The log has reached its bound of 4 MB"},
+      // Half a megabyte more than the log leaves, which is checked every 64 kB written.
+      {"on a nearly full disk", DebugLogSerializer::kRoomLeftToProgress + (512 << 10), 512 << 10,
+       (512 + 100) << 10, "The disk has less than 1 MB free, which is left to progress"},
+  };
+  const std::string message(1000, 'x');
+  for (const auto& [name, room, least, most, last] : cases) {
+    InEarlierLaunch([&] {
+      StartQuietly();
+      ASSERT_TRUE(LoadScene("FrontEnd"));
+      // Once the log of the launch before is gone.
+      Files::SetRoomForTests(room);
+      for (std::size_t i = 0; i < DebugLogSerializer::kLargestLog / 1000; ++i) {
+        Log::OnLogged().Raise({message, ""});
+      }
+    });
+    const std::string file = Files::Read(DataFolder() / "AppLog.txt");
+    EXPECT_GE(file.size(), least) << name;
+    EXPECT_LE(file.size(), most) << name;
+    const std::string end = message + "\r\n\r\n" + last + ": later messages are left out.\r\n";
+    EXPECT_TRUE(file.ends_with(end)) << name << ": " << file.substr(file.size() - 200);
+  }
 }
 
 class ConsoleTest : public DebugTest {

@@ -3,12 +3,15 @@
 #include <csignal>
 
 #include "engine/core/json.h"
+#include "engine/core/scope_exit.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/picture_cache.h"
 #include "framework/save/binary_string_record.h"
 #include "framework/save/preference_value.h"
 #include "framework/save/save_document.h"
+#include "framework/save/slot_store.h"
 #include "framework/save/tervane_save_data.h"
 #include "framework/save/timed_event.h"
 #include "framework/service_links.h"
@@ -159,6 +162,66 @@ const Damage kDamages[] = {
 INSTANTIATE_TEST_SUITE_P(, DamagedSave, testing::ValuesIn(kDamages),
                          [](const auto& info) { return info.param.name; });
 
+struct Diary : Object, ISaveable {
+  std::string Id() const override { return "Mine"; }
+  void ListSaveFields(SaveFields& fields) override {
+    fields.Add("Title", title).Add("Depths", depths).AddStatic<Diary>("Opened", opened);
+  }
+
+  std::optional<std::string> title;
+  std::vector<float> depths;
+  static inline DateTime opened;
+};
+
+struct LargeFile {
+  std::string store;
+  std::string file;
+  std::size_t bound;
+};
+
+class LargeSave : public SaveTest, public testing::WithParamInterface<LargeFile> {};
+
+TEST_P(LargeSave, IsSetAsideUnreadAndOneThatWouldGrowSoLargeIsNotWritten) {
+  const auto& [store, name, bound] = GetParam();
+  UseStore(store);
+  const std::filesystem::path file = DataFolder() / name;
+  // Sparse, so that it takes no room on the disk.
+  const std::uintmax_t size = std::uintmax_t(3) << 29;
+  Files::Write(file, "{");
+  std::filesystem::resize_file(file, size);
+  InEarlierLaunch([&] {
+    const auto peakMemory = [] {
+      rusage usage{};
+      getrusage(RUSAGE_SELF, &usage);
+      return usage.ru_maxrss << 10;
+    };
+    const long before = peakMemory();
+    EXPECT_EQ(Launch(), 0);
+    EXPECT_LT(peakMemory() - before, 64 << 20);
+    EXPECT_EQ(TakeLog(Format("holds more than {} bytes", bound)), 1);
+    EXPECT_EQ(std::filesystem::file_size(file.native() + ".damaged"), size);
+    Earn(7);
+    EXPECT_EQ(TakeLog(kSyncDone), 1);
+
+    Diary diary;
+    diary.title = std::string(SlotStore::kLargestSave, 'x');
+    TervaneSaveData::Save(diary);
+    wallet.coins = 8;
+    Application::Quit();
+    EXPECT_EQ(TakeLog("bytes, more than a save may"), 1);
+    EXPECT_EQ(TakeLog(kSyncDone), 0);
+  });
+  EXPECT_EQ(Launch(), 7);
+}
+
+const LargeFile kLargeFiles[] = {
+    {"JSON", "SaveSlot_0.json", SlotStore::kLargestSave},
+    {"Binary", "SaveSlot_0.bin", SlotStore::kLargestSave},
+    {"PreferenceStore", "preferences.json", Preferences::kLargestFile},
+};
+INSTANTIATE_TEST_SUITE_P(, LargeSave, testing::ValuesIn(kLargeFiles),
+                         [](const auto& info) { return info.param.store; });
+
 TEST_F(SaveTest, TheDefaultPackSavesADigestedFileWhenTheAppCloses) {
   InEarlierLaunch([&] {
     Launch();
@@ -202,6 +265,37 @@ TEST_F(SaveTest, AFullDiskKeepsTheLastSave) {
     TakeLog("[Preferences]");
   });
   EXPECT_EQ(Launch(), 7);
+}
+
+TEST_F(SaveTest, OnAFullDiskTheCachesGiveTheirRoomToTheSaveAndTheLastOneIsNeverLost) {
+  UseStore("JSON");
+  Launch();
+  Earn(7);
+  TakeLog(kSyncDone);
+  const ScopeExit realDisk([] { Files::SetRoomForTests(std::nullopt); });
+  // Pixels that do not pack, so that the entry takes about their size.
+  std::vector<std::byte> noise(100'000);
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = std::byte(i * 2654435761U >> 24);
+  const struct {
+    const char* name;
+    bool isCached;
+    int coins;
+    int stored;
+  } cases[] = {{"the caches hold room", true, 8, 8}, {"nothing to give", false, 9, 8}};
+  for (const auto& [name, isCached, coins, stored] : cases) {
+    if (isCached) PictureCache::Store("noise", PictureCache::EntryOf("noise", noise));
+    Files::SetRoomForTests(10);
+    Earn(coins);
+    Files::SetRoomForTests(std::nullopt);
+    TakeLog("[Preferences]");
+    EXPECT_EQ(TakeLog(kSyncDone), isCached) << name;
+    EXPECT_EQ(TakeLog("Failed to save SaveSlot_0 to JSON file: "), !isCached) << name;
+    EXPECT_EQ(TakeLog("the caches gave up"), isCached) << name;
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "picture_cache" / "noise.bin")) << name;
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "SaveSlot_0.json.tmp")) << name;
+    EXPECT_THAT(Stored("SaveSlot_0.json"), HasSubstr(Format("\"Wallet.Coins\": {}", stored)))
+        << name;
+  }
 }
 
 TEST_F(SaveTest, ProgressMadeWhileTheCloudIsDownReachesItLater) {
@@ -259,17 +353,6 @@ TEST_F(SaveTest, NothingIsWrittenBeforeTheSlotsAreReadAndAnEarlyLoadWaits) {
   EXPECT_EQ(wallet.coins, 7);
   EXPECT_EQ(Stored("cloud/SaveSlot_0"), kSevenCoins);
 }
-
-struct Diary : Object, ISaveable {
-  std::string Id() const override { return "Mine"; }
-  void ListSaveFields(SaveFields& fields) override {
-    fields.Add("Title", title).Add("Depths", depths).AddStatic<Diary>("Opened", opened);
-  }
-
-  std::optional<std::string> title;
-  std::vector<float> depths;
-  static inline DateTime opened;
-};
 
 TEST_F(SaveTest, AwkwardValuesPassTheDigestAndOthersPropertiesSurvive) {
   const std::vector depths = {0.1F, 1e-20F, 3.0F, -16777216.0F};

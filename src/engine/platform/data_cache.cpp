@@ -1,11 +1,62 @@
 #include "engine/platform/data_cache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/sha256.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 
 namespace sandfin {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What the caches leave free on the disk, for progress and settings: an entry that would take
+/// that room is not kept.
+constexpr std::uintmax_t kRoomLeftFree = 8 << 20;
+
+struct Caches {
+  std::mutex lock;
+  std::vector<fs::path> folders;  ///< The folder names of every cache.
+};
+
+Caches& AllCaches() {
+  // Never destroyed, as caches are made as the program starts.
+  static auto* const caches = new Caches();
+  return *caches;
+}
+
+struct Entry {
+  fs::path path;
+  std::uintmax_t size = 0;
+  fs::file_time_type used;
+};
+
+std::vector<Entry> EntriesOf(const fs::path& folder) {
+  std::vector<Entry> entries;
+  std::error_code error;
+  for (fs::directory_iterator file(folder, error), end; !error && file != end;
+       file.increment(error)) {
+    Entry entry{file->path()};
+    std::error_code gone;
+    if (!file->is_regular_file(gone)) continue;
+    entry.size = file->file_size(gone);
+    entry.used = file->last_write_time(gone);
+    if (!gone) entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+}  // namespace
+
+DataCache::DataCache(std::string folder, std::uintmax_t largestSize)
+    : _folder(std::move(folder)), _largestSize(largestSize) {
+  Caches& caches = AllCaches();
+  const std::scoped_lock guard(caches.lock);
+  caches.folders.emplace_back(_folder);
+}
 
 std::string DataCache::KeyOf(std::initializer_list<std::string_view> parts) {
   std::string joined;
@@ -16,26 +67,87 @@ std::string DataCache::KeyOf(std::initializer_list<std::string_view> parts) {
   return Sha256Hex(joined);
 }
 
+fs::path DataCache::Folder() const {
+  const fs::path& data = Application::DataFolder();
+  return data.empty() ? fs::path() : data / _folder;
+}
+
 std::optional<std::string> DataCache::Read(const std::string& key) const {
-  const std::filesystem::path& data = Application::DataFolder();
-  if (data.empty()) return std::nullopt;
-  const std::filesystem::path file = data / _folder / (key + ".bin");
+  return Read(key, std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::optional<std::string> DataCache::Read(const std::string& key, std::uintmax_t limit) const {
+  const fs::path folder = Folder();
+  if (folder.empty()) return std::nullopt;
+  const fs::path file = folder / (key + ".bin");
   if (!Files::Exists(file)) return std::nullopt;
   try {
-    return Files::Read(file);
+    std::string bytes = Files::Read(file, limit);
+    // An entry in use is the newest, so that it is the last to go.
+    std::error_code ignored;
+    fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
+    return bytes;
+  } catch (const FileTooLarge& error) {
+    Log::Warning("[{}] {}; it is dropped", _folder, error.what());
+    std::error_code ignored;
+    fs::remove(file, ignored);
   } catch (const FileError&) {
-    return std::nullopt;
   }
+  return std::nullopt;
 }
 
 void DataCache::Write(const std::string& key, std::string_view bytes) {
-  const std::filesystem::path& data = Application::DataFolder();
-  if (data.empty()) return;
-  try {
-    Files::Write(data / _folder / (key + ".bin"), bytes);
-  } catch (const FileError& error) {
-    if (!_hasWarned.exchange(true)) Log::Warning("[{}] {}", _folder, error.what());
+  const fs::path folder = Folder();
+  if (folder.empty() || bytes.size() > _largestSize) return;
+  if (Files::RoomOnDisk(folder.parent_path()) < bytes.size() + kRoomLeftFree) {
+    return WarnOnce(
+        Format("The disk has less than {} MB free, which is left to progress: nothing "
+               "more is kept",
+               kRoomLeftFree >> 20));
   }
+  try {
+    Files::Write(folder / (key + ".bin"), bytes);
+  } catch (const FileError& error) {
+    return WarnOnce(error.what());
+  }
+  Trim(folder, bytes.size());
+}
+
+void DataCache::WarnOnce(std::string_view message) {
+  if (!_hasWarned.exchange(true)) Log::Warning("[{}] {}", _folder, message);
+}
+
+void DataCache::Trim(const fs::path& folder, std::uintmax_t written) {
+  const std::scoped_lock guard(_lock);
+  // Counted afresh only once it may be too large, as an entry written over an older one is
+  // counted twice.
+  if (_size && (*_size += written) <= _largestSize) return;
+  std::vector<Entry> entries = EntriesOf(folder);
+  std::uintmax_t size = 0;
+  for (const Entry& entry : entries) size += entry.size;
+  std::ranges::sort(entries, {}, &Entry::used);
+  for (auto entry = entries.begin(); size > _largestSize && entry != entries.end(); ++entry) {
+    std::error_code ignored;
+    if (fs::remove(entry->path, ignored)) size -= entry->size;
+  }
+  _size = size;
+}
+
+bool DataCache::MakeRoom() {
+  const fs::path& data = Application::DataFolder();
+  if (data.empty()) return false;
+  Caches& caches = AllCaches();
+  const std::scoped_lock guard(caches.lock);
+  std::uintmax_t freed = 0;
+  for (const fs::path& folder : caches.folders) {
+    for (const Entry& entry : EntriesOf(data / folder)) {
+      std::error_code ignored;
+      if (fs::remove(entry.path, ignored)) freed += entry.size;
+    }
+  }
+  if (freed)
+    Log::Warning("The disk is full: the caches gave up {} bytes for what must be written", freed);
+  return freed > 0;
 }
 
 }  // namespace sandfin

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -27,8 +29,36 @@ namespace fs = std::filesystem;
 template <class Result>
 Result Checked(Result result, std::string_view action, const fs::path& path) {
   if (result >= 0) return result;
-  const std::string reason = std::generic_category().message(errno);
-  throw FileError(Format("Could not {} {}: {}", action, path, reason));
+  const bool isFull = errno == ENOSPC || errno == EDQUOT;
+  std::string message =
+      Format("Could not {} {}: {}", action, path, std::generic_category().message(errno));
+  if (isFull) throw DiskFull(std::move(message));
+  throw FileError(std::move(message));
+}
+
+std::atomic<std::uintmax_t> diskSizeForTests = 0;
+
+/// The bytes of the files under the data folder, as a disk of their own would hold them.
+std::uintmax_t BytesInTheDataFolder() {
+  std::uintmax_t bytes = 0;
+  std::error_code error;
+  for (fs::recursive_directory_iterator file(Application::DataFolder(), error), end;
+       !error && file != end; file.increment(error)) {
+    std::error_code gone;
+    if (file->is_regular_file(gone)) bytes += file->file_size(gone);
+  }
+  return bytes;
+}
+
+/// Writes, and once more after `makeRoom` gave room when there was none.
+void WriteMakingRoom(const fs::path& path, std::string_view bytes,
+                     const std::function<bool()>& makeRoom) {
+  try {
+    Write(path, bytes);
+  } catch (const DiskFull&) {
+    if (!makeRoom || !makeRoom()) throw;
+    Write(path, bytes);
+  }
 }
 
 void WriteAndSync(int file, std::string_view bytes, const fs::path& path) {
@@ -49,6 +79,7 @@ void SyncFolder(const fs::path& folder) {
 struct BackgroundWrite {
   fs::path path;
   std::string bytes;
+  std::function<bool()> makeRoom;
   std::optional<std::string> failure;
   std::atomic<bool> isDone = false;
 };
@@ -63,7 +94,8 @@ class FileWriter {
   }
 
   /// The write that will hold the bytes: one not yet begun for the same file takes them.
-  std::shared_ptr<BackgroundWrite> Queue(fs::path path, std::string bytes) {
+  std::shared_ptr<BackgroundWrite> Queue(fs::path path, std::string bytes,
+                                         std::function<bool()> makeRoom) {
     std::shared_ptr<BackgroundWrite> write;
     {
       const std::scoped_lock guard(_lock);
@@ -76,6 +108,7 @@ class FileWriter {
         _queue.push_back(write);
       }
       write->bytes = std::move(bytes);
+      write->makeRoom = std::move(makeRoom);
       if (!_thread.joinable()) _thread = std::thread(&FileWriter::Work, this);
     }
     _queued.notify_one();
@@ -104,7 +137,7 @@ class FileWriter {
       _queue.pop_front();
       guard.unlock();
       try {
-        Write(write->path, write->bytes);
+        WriteMakingRoom(write->path, write->bytes, write->makeRoom);
       } catch (const std::exception& error) {
         write->failure = error.what();
       }
@@ -134,19 +167,30 @@ std::string Read(const fs::path& path) {
 std::string Read(const fs::path& path, std::uintmax_t limit) {
   const int file = Checked(open(path.c_str(), O_RDONLY | O_CLOEXEC), "open", path);
   const ScopeExit closer([file] { close(file); });
+  const auto tooLarge = [&] {
+    return FileTooLarge(Format("Could not read {}: it holds more than {} bytes", path, limit));
+  };
+  // A file that says it is too large is not read at all; one that grows is stopped at the limit.
+  struct stat status = {};
+  if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<std::uintmax_t>(status.st_size) > limit) {
+    throw tooLarge();
+  }
   std::string bytes;
   char block[1 << 16];
   while (const ssize_t count =
              Checked(TEMP_FAILURE_RETRY(read(file, block, sizeof block)), "read", path)) {
-    if (bytes.size() + count > limit) {
-      throw FileTooLarge(Format("Could not read {}: it holds more than {} bytes", path, limit));
-    }
+    if (bytes.size() + count > limit) throw tooLarge();
     bytes.append(block, count);
   }
   return bytes;
 }
 
 void Write(const fs::path& path, std::string_view bytes, Access access) {
+  if (const std::uintmax_t size = diskSizeForTests;
+      size && BytesInTheDataFolder() + bytes.size() > size) {
+    throw DiskFull(Format("Could not write {}: {}", path, std::generic_category().message(ENOSPC)));
+  }
   const fs::path folder = fs::absolute(path).parent_path();
   std::error_code reportedByOpen;
   fs::create_directories(folder, reportedByOpen);
@@ -180,32 +224,50 @@ std::optional<fs::path> SetAside(const fs::path& path) {
   return rename(path.c_str(), name.c_str()) == 0 ? std::optional(name) : std::nullopt;
 }
 
-bool LockForThisProcess(const fs::path& path) {
-  // Not passed on to programs that the process starts.
-  const int file = Checked(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666), "open", path);
+bool LockForThisProcess(const fs::path& folder) {
+  // Read only, so that a folder that cannot be written is locked as well. Not passed on to
+  // programs that the process starts.
+  const int file =
+      Checked(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), "open", folder);
   // Held open until the process ends.
   if (TEMP_FAILURE_RETRY(flock(file, LOCK_EX | LOCK_NB)) == 0) return true;
   const bool isHeld = errno == EWOULDBLOCK;
   const std::string reason = std::generic_category().message(errno);
   close(file);
   if (isHeld) return false;
-  throw FileError(Format("Could not lock {}: {}", path, reason));
+  throw FileError(Format("Could not lock {}: {}", folder, reason));
 }
 
-Task<std::optional<std::string>> WriteInBackground(fs::path path, std::string bytes) {
+bool IsWritable(const fs::path& folder) { return access(folder.c_str(), W_OK) == 0; }
+
+std::uintmax_t RoomOnDisk(const fs::path& path) {
+  if (const std::uintmax_t size = diskSizeForTests) {
+    return size - std::min(size, BytesInTheDataFolder());
+  }
+  std::error_code unknown;
+  const fs::space_info disk = fs::space(path, unknown);
+  return unknown ? std::numeric_limits<std::uintmax_t>::max() : disk.available;
+}
+
+void SetRoomForTests(std::optional<std::uintmax_t> room) {
+  diskSizeForTests = room ? BytesInTheDataFolder() + *room : 0;
+}
+
+Task<std::optional<std::string>> WriteInBackground(fs::path path, std::string bytes,
+                                                   std::function<bool()> makeRoom) {
   if (Application::IsPaused()) {
     // A program in the background may be stopped at any time, so it writes at once, after what
     // it asked for before.
     FinishBackgroundWrites();
     try {
-      Write(path, bytes);
+      WriteMakingRoom(path, bytes, makeRoom);
     } catch (const std::exception& error) {
       co_return error.what();
     }
     co_return std::nullopt;
   }
   const std::shared_ptr<BackgroundWrite> write =
-      FileWriter::Get().Queue(std::move(path), std::move(bytes));
+      FileWriter::Get().Queue(std::move(path), std::move(bytes), std::move(makeRoom));
   co_await WaitUntil([&write] { return write->isDone.load(std::memory_order_acquire); });
   co_return write->failure;
 }

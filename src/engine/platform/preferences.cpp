@@ -24,7 +24,7 @@ std::filesystem::path FilePath() { return Application::DataFolder() / "preferenc
 Json ReadFile() {
   if (!Files::Exists(FilePath())) return Json::object();
   try {
-    Json stored = ParseJson(Files::Read(FilePath()), FilePath().native());
+    Json stored = ParseJson(Files::Read(FilePath(), kLargestFile), FilePath().native());
     if (!stored.is_object()) throw DataError(FilePath().native() + ": is no JSON object");
     return stored;
   } catch (const std::runtime_error& error) {
@@ -87,7 +87,12 @@ bool Save() {
   if (!hasChanges) return true;
   try {
     if (isFileInTheWay) throw FileError("Will not overwrite the unread " + FilePath().native());
-    Files::Write(FilePath(), WriteJson(values, 2) + "\n");
+    const std::string text = WriteJson(values, 2) + "\n";
+    if (text.size() > kLargestFile) {
+      throw FileError(Format("Will not write {}: it would take {} bytes, more than it may",
+                             FilePath(), text.size()));
+    }
+    Files::Write(FilePath(), text);
     hasChanges = false;
     return true;
   } catch (const FileError& error) {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 /// Small values by key, kept in "preferences.json" in the data folder. Reading a key that is
 /// absent, holds another type or a number that the type cannot hold gives the fallback.
 namespace sandfin::Preferences {
+
+/// The most that the file may hold, a few saves' worth: a larger one is set aside unread, and
+/// changes that would take it past that are not written.
+constexpr std::size_t kLargestFile = 16 << 20;
 
 bool Has(const std::string& key);
 int GetInt(const std::string& key, int fallback = 0);

@@ -90,7 +90,7 @@ class SvgWorker {
     std::string entry;
     if (drawing.use_count() > 1) {
       Guarded([&] {
-        if (drawing->Make()) entry = PictureCache::EntryOf(drawing->_pixels);
+        if (drawing->Make()) entry = PictureCache::EntryOf(drawing->_key, drawing->_pixels);
       });
     }
     const std::string key = drawing->_key;
@@ -140,7 +140,7 @@ void SvgDrawing::Wait() {
 
 void SvgDrawing::DrawHere() {
   // Packed here, as a fifth of the pixels' memory, while the worker may be busy for a while.
-  if (Make()) SvgWorker::Get().Store(_key, PictureCache::EntryOf(_pixels));
+  if (Make()) SvgWorker::Get().Store(_key, PictureCache::EntryOf(_key, _pixels));
   Finish();
 }
 

@@ -1,6 +1,7 @@
 #include "framework/save/slot_store.h"
 
 #include "engine/platform/application.h"
+#include "engine/platform/data_cache.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "framework/save/binary_string_record.h"
@@ -28,6 +29,12 @@ constexpr FileFormat kJsonFile{
 constexpr FileFormat kBinaryFile{"Binary", ".bin", BinaryStringRecord::Encode,
                                  BinaryStringRecord::Decode};
 
+/// Why a document of these bytes is not written, if it is too large to be read back.
+std::optional<std::string> TooLarge(std::string_view bytes) {
+  if (bytes.size() <= SlotStore::kLargestSave) return std::nullopt;
+  return Format("it would take {} bytes, more than a save may", bytes.size());
+}
+
 void LogSetAside(const std::string& key, const std::filesystem::path& path) {
   Log::Warning("[TervaneSaveData]  The old contents of {} are kept in {}", key, path);
 }
@@ -42,7 +49,7 @@ class FileSlotStore : public SlotStore {
   Task<std::optional<SaveData>> Read() override {
     if (!Files::Exists(_path)) co_return std::nullopt;
     try {
-      std::string bytes = Files::Read(_path);
+      std::string bytes = Files::Read(_path, kLargestSave);
       const std::string text = _format.decode(bytes);
       if (text.empty()) co_return std::nullopt;
       if (std::optional<SaveData> document = Parse(text)) {
@@ -60,9 +67,15 @@ class FileSlotStore : public SlotStore {
   }
 
   Task<bool> Write(std::string text) override {
-    std::optional<std::string> failure = kOnlyCopy;
-    // The disk may take a long while to sync, which no frame waits for.
-    if (_mayOverwrite) failure = co_await Files::WriteInBackground(_path, _format.encode(text));
+    std::string bytes = _format.encode(text);
+    std::optional<std::string> failure = TooLarge(bytes);
+    if (!_mayOverwrite) {
+      failure = kOnlyCopy;
+    } else if (!failure) {
+      // The disk may take a long while to sync, which no frame waits for. Progress comes before
+      // what can be made again, so the caches give their room to it when there is none.
+      failure = co_await Files::WriteInBackground(_path, std::move(bytes), DataCache::MakeRoom);
+    }
     if (failure) {
       Log::Error("[TervaneSaveData]  Failed to save {} to {} file: {}", _key, _format.name,
                  *failure);
@@ -133,10 +146,14 @@ Task<std::optional<SaveData>> PreferenceSlotStore::Read() {
 }
 
 Task<bool> PreferenceSlotStore::Write(std::string text) {
-  if (_mayOverwrite) Preferences::SetString(_key, text);
-  if (!_mayOverwrite || !Preferences::Save()) {
-    Log::Error("[TervaneSaveData]  Failed to save {} to PreferenceStore: {}", _key,
-               _mayOverwrite ? "the preferences could not be written" : kOnlyCopy);
+  std::optional<std::string> failure = TooLarge(text);
+  if (!_mayOverwrite) failure = kOnlyCopy;
+  if (!failure) {
+    Preferences::SetString(_key, text);
+    if (!Preferences::Save()) failure = "the preferences could not be written";
+  }
+  if (failure) {
+    Log::Error("[TervaneSaveData]  Failed to save {} to PreferenceStore: {}", _key, *failure);
     co_return false;
   }
   Log::Info("[TervaneSaveData]  Saved {} to PreferenceStore.", _key);

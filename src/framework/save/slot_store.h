@@ -18,6 +18,10 @@ class SlotStore {
   /// Null for a system that does not exist.
   static std::unique_ptr<SlotStore> Make(eSaveDataSystem system, std::string key);
 
+  /// The most that a stored document may hold: a larger one is set aside unread, and one that would
+  /// grow past it is not written. The game's progress takes a few kilobytes.
+  static constexpr std::size_t kLargestSave = 4 << 20;
+
   explicit SlotStore(std::string key) : _key(std::move(key)) {}
   virtual ~SlotStore() = default;
 

@@ -1,4 +1,6 @@
+#include "engine/core/scope_exit.h"
 #include "engine/platform/application.h"
+#include "engine/platform/data_cache.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
@@ -75,6 +77,59 @@ TEST_F(PlatformTest, APausedProgramWritesAtOnceAfterWhatItAskedForBefore) {
   Application::Resume();
   EXPECT_TRUE(RunUntil([&] { return earlier.IsDone(); }));
   EXPECT_EQ(Files::Read(path), "paused");
+}
+
+TEST_F(PlatformTest, AFolderIsLockedOnceByAnyOfItsNamesAndNothingIsMadeInIt) {
+  namespace fs = std::filesystem;
+  const fs::path folder = DataFolder() / "data";
+  fs::create_directories(folder);
+  fs::create_directory_symlink(folder, DataFolder() / "link");
+
+  EXPECT_TRUE(Files::LockForThisProcess(folder));
+  EXPECT_FALSE(Files::LockForThisProcess(folder)) << "a second time";
+  EXPECT_FALSE(Files::LockForThisProcess(DataFolder() / "link")) << "by another name";
+  EXPECT_TRUE(fs::is_empty(folder));
+  Files::Write(folder / "file", "a file, not a folder");
+  for (const fs::path& none : {DataFolder() / "missing", DataFolder() / "link" / "file"}) {
+    EXPECT_THROW(Files::LockForThisProcess(none), FileError) << none;
+  }
+}
+
+TEST_F(PlatformTest, ACacheKeepsToItsSizeDroppingWhatWasUsedLeastAndWhatIsTooLarge) {
+  namespace fs = std::filesystem;
+  DataCache cache("test_cache", 300);
+  const fs::path folder = DataFolder() / "test_cache";
+  const std::string hundred(100, 'x');
+  // Used a minute apart, the first the longest ago.
+  const auto age = [&](std::initializer_list<const char*> keys) {
+    auto time = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* key : keys) {
+      fs::last_write_time(folder / Format("{}.bin", key), time += std::chrono::minutes(1));
+    }
+  };
+  for (const char* key : {"a", "b", "c"}) cache.Write(key, hundred);
+  age({"a", "b", "c"});
+  EXPECT_EQ(cache.Read("a", 100), hundred) << "a read makes it the newest";
+  cache.Write("d", hundred);
+  EXPECT_EQ(cache.Read("b"), std::nullopt);
+  for (const char* key : {"a", "c", "d"}) EXPECT_EQ(cache.Read(key), hundred) << key;
+
+  cache.Write("e", std::string(301, 'x'));
+  EXPECT_FALSE(fs::exists(folder / "e.bin")) << "larger than the whole cache";
+  EXPECT_EQ(cache.Read("a", 99), std::nullopt);
+  EXPECT_EQ(TakeLog("[test_cache] Could not read"), 1);
+  EXPECT_FALSE(fs::exists(folder / "a.bin")) << "dropped as larger than its reader takes";
+
+  EXPECT_TRUE(DataCache::MakeRoom());
+  EXPECT_EQ(TakeLog("the caches gave up 200 bytes"), 1);
+  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_FALSE(DataCache::MakeRoom());
+
+  const ScopeExit realDisk([] { Files::SetRoomForTests(std::nullopt); });
+  Files::SetRoomForTests(8 << 20);
+  cache.Write("f", hundred);
+  EXPECT_TRUE(fs::is_empty(folder)) << "on a disk with less than 8 MB free";
+  EXPECT_EQ(TakeLog("[test_cache] The disk has less than 8 MB free"), 1);
 }
 
 TEST_F(PlatformTest, OnlyWebAddressesAreOpened) {

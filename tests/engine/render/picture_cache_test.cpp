@@ -34,44 +34,65 @@ class PictureCacheTest : public EngineTest {
   }
 };
 
-TEST_F(PictureCacheTest, APictureDrawnOnceIsKeptAndADamagedEntryIsDrawnAgainAndMended) {
+TEST_F(PictureCacheTest, APictureDrawnOnceIsKeptAndAnEntryThatIsNotItsOwnIsDrawnAgainAndMended) {
+  const std::string key = PictureCache::KeyOf(kSvg, kSize, 4);
   const std::vector<std::byte> drawn = Drawn();
   ASSERT_EQ(drawn.size(), 600 * 300 * 4);
   ASSERT_TRUE(Files::Exists(Entry()));
 
   // A sound entry is taken as it is, without drawing.
-  const std::vector<std::byte> blue = [] {
-    std::vector<Color32> pixels(600 * 300, Color32{0, 0, 255});
+  const auto filled = [](Color32 colour) {
+    std::vector<Color32> pixels(600 * 300, colour);
     const auto bytes = std::as_bytes(std::span(pixels));
     return std::vector<std::byte>(bytes.begin(), bytes.end());
-  }();
-  PictureCache::Store(PictureCache::KeyOf(kSvg, kSize, 4), PictureCache::EntryOf(blue));
+  };
+  const std::vector<std::byte> blue = filled({0, 0, 255});
+  PictureCache::Store(key, PictureCache::EntryOf(key, blue));
   EXPECT_EQ(Drawn(), blue);
 
   const std::string sound = Files::Read(Entry());
   const auto digestOf = [](std::span<const std::byte> pixels) {
     return Sha256Hex({reinterpret_cast<const char*>(pixels.data()), pixels.size()});
   };
-  const std::pair<const char*, std::function<void()>> damages[] = {
-      {"cut short", [&] { Files::Write(Entry(), sound.substr(0, sound.size() / 2)); }},
-      {"empty", [&] { Files::Write(Entry(), ""); }},
-      {"not an entry", [&] { Files::Write(Entry(), "not a picture at all"); }},
+  // Another picture of the same size, as a cache whose files were shuffled would hold.
+  const std::string other = PictureCache::KeyOf(std::string(kSvg) + " ", kSize, 4);
+  const std::string misplaced = PictureCache::EntryOf(other, filled({255, 0, 255}));
+  const struct {
+    const char* damage;
+    std::function<void()> apply;
+    int warnings;
+  } damages[] = {
+      {"cut short", [&] { Files::Write(Entry(), sound.substr(0, sound.size() / 2)); }, 1},
+      {"empty", [&] { Files::Write(Entry(), ""); }, 1},
+      {"not an entry", [&] { Files::Write(Entry(), "not a picture at all"); }, 1},
+      {"another picture's entry", [&] { Files::Write(Entry(), misplaced); }, 1},
+      {"the key of another", [&] { Files::Write(Entry(), ReplaceAll(sound, key, other)); }, 1},
       {"pixels that the digest does not match",
-       [&] { Files::Write(Entry(), ReplaceAll(sound, digestOf(blue), digestOf(drawn))); }},
+       [&] { Files::Write(Entry(), ReplaceAll(sound, digestOf(blue), digestOf(drawn))); }, 1},
       {"a byte of the packed pixels changed",
        [&] {
          std::string changed = sound;
-         changed[72] ^= 0x10;
+         changed[140] ^= 0x10;
          Files::Write(Entry(), changed);
-       }},
-      {"the folder deleted", [&] { std::filesystem::remove_all(DataFolder() / "picture_cache"); }},
+       },
+       1},
+      {"of an earlier form, without its key",
+       [&] { Files::Write(Entry(), "SFPC" + sound.substr(4 + 64)); }, 0},
+      {"larger than any entry of its size",
+       [&] {
+         Files::Write(Entry(), sound);
+         std::filesystem::resize_file(Entry(), std::uintmax_t(3) << 29);
+       },
+       1},
+      {"the folder deleted", [&] { std::filesystem::remove_all(DataFolder() / "picture_cache"); },
+       0},
   };
-  for (const auto& [damage, apply] : damages) {
+  for (const auto& [damage, apply, warnings] : damages) {
     apply();
     EXPECT_EQ(Drawn(), drawn) << damage;
-    EXPECT_EQ(PictureCache::Load(PictureCache::KeyOf(kSvg, kSize, 4), drawn.size()), drawn)
-        << "kept again after " << damage;
-    PictureCache::Store(PictureCache::KeyOf(kSvg, kSize, 4), PictureCache::EntryOf(blue));
+    EXPECT_EQ(TakeLog("[picture_cache]"), warnings) << damage;
+    EXPECT_EQ(PictureCache::Load(key, drawn.size()), drawn) << "kept again after " << damage;
+    PictureCache::Store(key, PictureCache::EntryOf(key, blue));
   }
 }
 
@@ -81,7 +102,7 @@ TEST_F(PictureCacheTest, AnEntryIsKeptForTheContentAndTheSizeAndTheChannels) {
   EXPECT_NE(key, PictureCache::KeyOf(kSvg, {601, 300}, 4));
   EXPECT_NE(key, PictureCache::KeyOf(kSvg, kSize, 1));
   EXPECT_EQ(PictureCache::Load(key, 16), std::nullopt);
-  PictureCache::Store(key, PictureCache::EntryOf(std::vector<std::byte>(16, std::byte{7})));
+  PictureCache::Store(key, PictureCache::EntryOf(key, std::vector<std::byte>(16, std::byte{7})));
   EXPECT_EQ(PictureCache::Load(key, 15), std::nullopt) << "a size that it does not have";
   EXPECT_EQ(PictureCache::Load(key, 16), std::vector<std::byte>(16, std::byte{7}));
 }
