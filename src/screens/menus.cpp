@@ -34,12 +34,12 @@ Task<> ShowLoading() {
   const auto loading = ScreenLoading::_pInstance();
   // At launch the splash screen has shown it already.
   if (!loading || loading->IsOpen()) co_return;
-  // It hides the scene from its first frame, and the scene is about to go: letting go of it first
-  // spares holding both at once while the screen's pictures are drawn.
-  co_await Scenes::Clear();
   Facades<ScreenFacade>::Instance()->ShowScreen(loading, /*doClearHistory=*/true,
                                                 /*doAddCurrentScreenToHistory=*/false);
+  // The scene stays under what was up until the screen covers it, which it does from its first
+  // frame; only then does it go, so that no frame shows the world cleared.
   co_await WaitUntil([&] { return !loading || loading->IsOpen(); });
+  co_await Scenes::Clear();
 }
 
 bool IsLoadingShowing() { return ScreenLoading::IsInstanceShowing(); }
@@ -79,14 +79,16 @@ void ShowFactoid(const LevelData& level) {
   }
 }
 
-Task<> PlayComic(Ref<SceneObject> comicTemplate) {
+Task<> PlayComic(Ref<SceneObject> comicTemplate, bool isLoadingNext) {
   const auto screen = ScreenComic::_pInstance();
   if (!screen) co_return;
-  screen->ShowComic(comicTemplate);
+  const bool isLeftUp = isLoadingNext && ScreenLoading::_pInstance();
+  screen->ShowComic(comicTemplate, isLeftUp);
   // The screen before it may have to exit first.
   const Ref<ScreenFlow> flow = Facades<ScreenFacade>::Instance()->_pMainScreenFlow();
   co_await WaitWhile([&] { return screen && !screen->_pIsShowing() && flow->_pIsTransitioning(); });
-  co_await WaitWhile(ScreenComic::IsInstanceShowing);
+  co_await WaitWhile(
+      [&] { return screen && screen->_pIsShowing() && !(isLeftUp && screen->IsClosed()); });
 }
 
 bool IsComicShown() {

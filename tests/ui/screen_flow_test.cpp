@@ -70,6 +70,26 @@ class ScreenFlowTest : public UiTest {
     for (const Ref<Probe>& screen : FindAll<Probe>()) names += screen->Name();
     return names;
   }
+
+  /// Gives the screen a picture of its own, large and full of shapes, so that a worker needs many
+  /// frames' time to draw it, and the screen waits for it when it is next asked for.
+  Ref<Image> GiveBusyPicture(ScreenBase& screen) {
+    static int pictures = 0;
+    const int picture = pictures++;
+    std::string shapes;
+    for (int i = 0; i < 400; ++i) {
+      shapes += Format(R"(<circle cx="{}" cy="{}" r="{}" fill="#{:06x}"/>)", i * 37 % 1600,
+                       i * 53 % 900, 20 + i % 90, (i + picture) * 40503 % 0xFFFFFF);
+    }
+    const std::string path = Format("pictures/busy{}.svg", picture);
+    WriteContent(path, Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1600"
+        height="900" viewBox="0 0 1600 900">{}</svg>)",
+                              shapes));
+    return Spawn(Format(R"({{"RectTransform": {{"anchor": "Fill"}}, "Image": {{"sprite": "{}"}}}})",
+                        path),
+                 screen.GetTransform())
+        ->GetComponent<Image>();
+  }
 };
 
 TEST_F(ScreenFlowTest, BothOrdersKeepSharedLayersAndHistoryLeadsBack) {
@@ -256,21 +276,9 @@ TEST_F(ScreenFlowTest, AKeptLoaderLetsGoOfTheTemplatesOfTheScreensThatItMade) {
 TEST_F(ScreenFlowTest, AScreenWaitsForItsPicturesWhileTheOneBeforeStaysAndALaterRequestWins) {
   EnableDrawing();
   const auto a = Load("A"), b = Load("B"), c = Load("C");
-  // Large and full of shapes, so that a worker needs many frames' time to draw it.
-  std::string shapes;
-  for (int i = 0; i < 400; ++i) {
-    shapes += Format(R"(<circle cx="{}" cy="{}" r="{}" fill="#{:06x}"/>)", i * 37 % 1600,
-                     i * 53 % 900, 20 + i % 90, i * 40503 % 0xFFFFFF);
-  }
-  WriteContent("pictures/busy.svg", Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1600"
-      height="900" viewBox="0 0 1600 900">{}</svg>)",
-                                           shapes));
-  const auto picture = Spawn(R"({"RectTransform": {"anchor": "Fill"},
-      "Image": {"sprite": "pictures/busy.svg"}})",
-                             b->GetTransform());
+  const Ref<Image> picture = GiveBusyPicture(*b);
   const auto texture = [&] {
-    return picture->GetComponent<Image>()->TextureFor(
-        Canvas::PixelsPerUnit(picture->GetTransform()));
+    return picture->TextureFor(Canvas::PixelsPerUnit(picture->GetTransform()));
   };
   const Ref<ScreenFlow> flow = facade->_pMainScreenFlow();
   facade->ShowScreen(a);
@@ -296,6 +304,80 @@ TEST_F(ScreenFlowTest, AScreenWaitsForItsPicturesWhileTheOneBeforeStaysAndALater
   facade->ShowScreen(c);
   ASSERT_TRUE(AwaitWorkers([&] { return !flow->_pIsTransitioning(); }));
   EXPECT_EQ(Settle(), "-A +C ") << "B, still waiting, is passed over";
+}
+
+TEST_F(ScreenFlowTest, RequestsWhileAScreenWaitsForItsPicturesActAsDuringAChange) {
+  struct During {
+    std::string name;
+    std::function<void()> request;
+    std::string toldAtOnce;
+    std::string told;     ///< Once the wait is over.
+    std::string history;  ///< The screens that going back leads to, one at a time.
+  };
+  EnableDrawing();
+  const auto z = Load("Z"), a = Load("A"), b = Load("B"), c = Load("C");
+  const auto tell = [](const char* what) { return [what] { story += what; }; };
+  const During cases[] = {
+      {"going back, with no current screen to leave",
+       [&] { facade->ShowPreviousScreen(tell("back ")); }, "back ", "-A +B b ", "AZ"},
+      {"another screen, whose request keeps the history of the first",
+       [&] { facade->ShowScreen(c, false, false, tell("c ")); }, "-A ", "+C c ", "AZ"},
+      {"the same screen again", [&] { facade->ShowScreen(b, false, true, tell("again ")); }, "",
+       "-A +B again ", "AZ"},
+      {"no screen", [&] { facade->ShowNoScreen(false, true, tell("none ")); }, "-A ", "none ", ""},
+  };
+  const Ref<ScreenFlow> flow = facade->_pMainScreenFlow();
+  for (const During& during : cases) {
+    SCOPED_TRACE(during.name);
+    facade->ShowScreen(z, /*doClearHistory=*/true);
+    Settle();
+    facade->ShowScreen(a);
+    Settle();
+    GiveBusyPicture(*b);
+
+    facade->ShowScreen(b, false, true, tell("b "));
+    ASSERT_TRUE(b->IsAwaitingPictures());
+    EXPECT_EQ(flow->_pCurrentScreen(), a) << "what stays up is what the flow presents";
+    during.request();
+    EXPECT_EQ(Story(), during.toldAtOnce);
+    ASSERT_TRUE(AwaitWorkers([&] { return !flow->_pIsTransitioning(); }));
+    EXPECT_EQ(Settle(), during.told);
+
+    std::string history;
+    for (std::string before = Showing(); flow->_pCurrentScreen(); before = Showing()) {
+      facade->ShowPreviousScreen();
+      Settle();
+      if (Showing() == before) break;
+      history += Showing();
+    }
+    EXPECT_EQ(history, during.history);
+  }
+}
+
+TEST_F(ScreenFlowTest, APopUpThatWaitsForItsPicturesIsOpenAndTheScreenUnderItKeepsTheBackKey) {
+  EnableDrawing();
+  const auto main = Load("Main"), popUp = Load("P", R"("_guiScreenDepth": 50)");
+  GiveBusyPicture(*popUp);
+  facade->ShowScreen(main);
+  Settle();
+
+  facade->ShowPopupOverlay(popUp, {}, [] { story += "ended "; });
+  facade->ShowPopupOverlay(popUp, [] { ADD_FAILURE() << "it is not opened twice"; });
+  EXPECT_EQ(TakeLog("Screen already assigned to screen flow: P"), 1);
+  PressBack();
+  EXPECT_EQ(Story(), "?Main ");
+  ASSERT_TRUE(AwaitWorkers([&] { return popUp->_pIsShowing(); }));
+  EXPECT_EQ(Settle(), "+P ");
+  EXPECT_EQ(facade->_pCurrentLocation(), "Main.P");
+
+  popUp->EndFlow();
+  EXPECT_EQ(Settle(), "-P ended ");
+  EXPECT_EQ(facade->_pCurrentScreen(), main);
+  EXPECT_EQ(facade->_pCurrentLocation(), "Main");
+  EXPECT_FALSE(facade->_pMoreThanOneFlowActive());
+  PressBack();
+  EXPECT_EQ(Story(), "?Main ");
+  EXPECT_EQ(TakeLog("already has a different screen flow set"), 0);
 }
 
 TEST_F(ScreenFlowTest, AClosedScreensPicturesLeaveTheDriverUnlessDrawnElsewhereAndComeBack) {

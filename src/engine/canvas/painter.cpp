@@ -40,6 +40,15 @@ void AddMesh(Geometry& geometry, const UiMesh& mesh, const Mat4& toWorld, Color 
   }
 }
 
+/// A graphic that is up but not drawn in this frame keeps its picture as a drawn one does, so that
+/// it is not made anew when it shows again.
+void KeepLive(const PaintItem& item) {
+  if (!item.graphic) return;
+  Graphic& graphic = *item.graphic;
+  if (const auto texture = graphic.TextureFor(Canvas::PixelsPerUnit(graphic.GetTransform())))
+    texture->KeepLive();
+}
+
 Vec4 Corners(const Rect& rect) { return {rect.Min(), rect.Max()}; }
 
 Vec4 Edges(const Padding& padding) {
@@ -58,8 +67,12 @@ void Painter::Paint(std::span<const PaintItem> items) {
   std::size_t first = items.size();
   while (first > 0 && !HidesEverything(items[--first])) {
   }
+  for (const PaintItem& item : items.first(first)) KeepLive(item);
   for (const PaintItem& item : items.subspan(first)) {
-    if (item.alpha < kInvisibleAlpha) continue;
+    if (item.alpha < kInvisibleAlpha) {
+      KeepLive(item);
+      continue;
+    }
     if (item.graphic) AddGraphic(item);
     if (item.particles) AddParticles(item);
   }
@@ -107,12 +120,12 @@ bool Painter::HidesEverything(const PaintItem& item) const {
 void Painter::AddGraphic(const PaintItem& item) {
   Graphic& graphic = *item.graphic;
   const Color tint = graphic.Tint() * kWhite.WithAlpha(item.alpha);
-  if (tint.a < kInvisibleAlpha) return;
+  if (tint.a < kInvisibleAlpha) return KeepLive(item);
   const UiMesh& mesh = graphic.CurrentMesh();
   const Transform& transform = graphic.GetTransform();
   const Rect area = PixelArea(mesh.Extent(), transform);
   Brush brush = BrushFor(item);
-  if (mesh.indices.empty() || !Overlap(area, brush.scissor)) return;
+  if (mesh.indices.empty() || !Overlap(area, brush.scissor)) return KeepLive(item);
 
   brush.texture = graphic.TextureFor(Canvas::PixelsPerUnit(transform));
   brush.material = graphic.material;

@@ -28,14 +28,14 @@ void RegisterRender() {
   Content::RegisterTreeImporter(".glb", Model::ImportTree);
 
   Scenes::OnLoaded().Subscribe([](const std::string&, LoadSceneMode) {
-    Texture::ReleaseHiddenRasters();
+    Texture::ReleaseRasters(Texture::Occasion::SceneLoad);
     Shader::ReleaseHiddenVariants();
   });
   FrameLoop::Add(Phase::Layout, Renderer::UpdateVisibility);
   FrameLoop::Add(Phase::Draw, Texture::TakeDrawnPictures);
   FrameLoop::Add(Phase::Draw, Pipeline::DrawFrame);
   FrameLoop::Add(Phase::Draw, RenderTexture::ReleaseIdleTemporaries);
-  FrameLoop::Add(Phase::Draw, Texture::ReleaseIdleRasters);
+  FrameLoop::Add(Phase::Draw, [] { Texture::ReleaseRasters(Texture::Occasion::Frame); });
   FrameLoop::Add(Phase::Shutdown, [] {
     SvgDrawing::Shutdown();
     Pipeline::SetActive(nullptr);

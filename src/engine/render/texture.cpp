@@ -25,7 +25,7 @@ constexpr double kIdleRasterSeconds = 5;
 
 /// How long a picture whose screen has closed stays undrawn before it leaves the driver: long
 /// enough for the screen that follows it to begin showing the pictures that the two share.
-constexpr double kHiddenRasterSeconds = 0.5;
+constexpr double kClosedRasterSeconds = 0.5;
 
 struct Layout {
   GLenum storage;
@@ -179,7 +179,7 @@ bool Texture::IsReady() const {
   TakeDrawing();
   if (!Window::IsOpen()) return true;
   // Into the driver at once, so that its pixels are not kept twice while it waits to be shown.
-  if (IsLargeRaster()) ReleaseUnseenLargeRasters();
+  if (IsLargeRaster()) ReleaseRasters(Occasion::LargeArrives);
   glActiveTexture(GL_TEXTURE0);
   Upload();
   NoteUse();
@@ -273,34 +273,38 @@ std::size_t Texture::MemorySize() const {
 
 std::string Texture::FormatName() const { return ToText(_format); }
 
-void Texture::ReleaseIdleRasters() {
-  ReleaseRasters(Time::Now(Clock::Unscaled) - kIdleRasterSeconds, Time::FrameCount() - 1,
-                 {.onlyLarge = true});
-  if (std::ranges::any_of(Drawings(), &Texture::IsLargeRaster)) ReleaseUnseenLargeRasters();
-}
-
-void Texture::ReleaseUnseenLargeRasters() {
-  ReleaseRasters(std::numeric_limits<double>::infinity(), Time::FrameCount() - 1,
-                 {.onlyLarge = true, .keepsAwaited = true});
-}
-
-void Texture::ReleaseHiddenRasters() {
-  ReleaseRasters(std::numeric_limits<double>::infinity(), Time::FrameCount() - 1, {});
-}
-
-void Texture::ReleaseRasters(double shownBefore, std::int64_t drawnBefore, Sparing sparing) {
+// An SVG picture leaves the driver by these rules, so that what no longer shows is not held beside
+// what comes next. Drawn from, asked for by a screen about to show it, or kept live while up but
+// hidden: each counts as a use. A picture that a screen has asked for and not yet drawn is awaited.
+//
+//   rule    pictures             leave on                       once unused
+//   idle    large                any occasion                   for 5 s, and in the last frame
+//   unseen  large, not awaited   another large one arriving,    in the last frame
+//                                or a frame while one is drawn
+//   closed  any                  any occasion                   since their screen closed 0.5 s ago
+//   scene   any                  a scene load                   in the last frame
+void Texture::ReleaseRasters(Occasion occasion) {
+  if (occasion == Occasion::Frame && std::ranges::any_of(Drawings(), &Texture::IsLargeRaster)) {
+    occasion = Occasion::LargeArrives;
+  }
   std::erase_if(DriverRasters(), [&](const Texture* raster) {
     // One whose pixels have since been set is no longer an SVG, and keeps them.
     if (!raster->IsSvg()) return true;
-    const bool isIdle =
-        (!sparing.onlyLarge || raster->IsLargeRaster()) && raster->_lastBoundTime < shownBefore &&
-        raster->_lastBoundFrame < drawnBefore && !(sparing.keepsAwaited && raster->_isAwaited);
-    const bool isHidden = raster->_hiddenTime > raster->_lastBoundTime &&
-                          raster->_hiddenTime <= Time::Now(Clock::Unscaled) - kHiddenRasterSeconds;
-    if (!isIdle && !isHidden) return false;
+    if (!raster->MayLeave(occasion)) return false;
     raster->ReleaseMemory();
     return true;
   });
+}
+
+bool Texture::MayLeave(Occasion occasion) const {
+  const double now = Time::Now(Clock::Unscaled);
+  const bool isUnseen = _lastBoundFrame < Time::FrameCount() - 1;
+  const bool isLarge = IsLargeRaster();
+  const bool isIdle = isLarge && isUnseen && _lastBoundTime < now - kIdleRasterSeconds;
+  const bool makesWay = occasion == Occasion::LargeArrives && isLarge && isUnseen && !_isAwaited;
+  const bool isClosed = _hiddenTime > _lastBoundTime && _hiddenTime <= now - kClosedRasterSeconds;
+  const bool isOfAnotherScene = occasion == Occasion::SceneLoad && isUnseen;
+  return isIdle || makesWay || isClosed || isOfAnotherScene;
 }
 
 void Texture::ReleaseOnceHidden() const {

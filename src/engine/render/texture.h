@@ -75,21 +75,26 @@ class Texture : public Asset {
   std::size_t MemorySize() const override;
   std::string FormatName() const override;
 
-  /// Frees the large SVG pictures that nothing has drawn for a few seconds; once a frame. While
-  /// another large one is being drawn, or comes into the driver, those that the last frame did not
-  /// draw go at once, unless a screen has asked for them and not yet shown them, so that the
-  /// pictures of a screen that is gone are not held beside those of the next. Their next draw
-  /// makes them anew.
-  static void ReleaseIdleRasters();
+  /// When the rules by which SVG pictures leave the driver are applied; the rules are listed with
+  /// `ReleaseRasters`.
+  enum class Occasion {
+    Frame,         ///< Once a frame.
+    SceneLoad,     ///< As a scene has loaded.
+    LargeArrives,  ///< As another large picture comes into the driver.
+  };
 
-  /// Frees the SVG pictures that the last frame did not draw, small ones too, as when a scene has
-  /// loaded: such as those of a level's HUD once the menus are back, which would otherwise stay in
-  /// the driver for the rest of the run.
-  static void ReleaseHiddenRasters();
+  /// Frees the SVG pictures that the rules let go on this occasion. Their next draw, or a screen
+  /// that asks for them first, makes them anew.
+  static void ReleaseRasters(Occasion occasion);
 
-  /// Frees an SVG picture once it has gone undrawn for a moment from now, as when the screen that
-  /// showed it has closed; one that something else still draws stays. Its next draw makes it anew.
+  /// Lets it leave the driver once it has gone undrawn for a moment from now, as when the screen
+  /// that showed it has closed; one that something else still draws stays.
   void ReleaseOnceHidden() const;
+
+  /// Counts as drawn in this frame, for a picture that is up but not drawn: under an opaque one,
+  /// at no alpha, out of view. It stays in the driver as a drawn one does, so that showing it
+  /// again does not make it anew while the frame waits.
+  void KeepLive() const { NoteUse(); }
 
   /// Makes it the texture of a sampler unit, uploading what has changed. For the renderer.
   void Bind(int unit) const;
@@ -110,15 +115,8 @@ class Texture : public Asset {
  private:
   friend class RenderTexture;
 
-  /// What stays of the pictures that `ReleaseRasters` would free.
-  struct Sparing {
-    bool onlyLarge = false;     ///< The small ones stay.
-    bool keepsAwaited = false;  ///< Those that a screen has asked for and not yet drawn stay.
-  };
-  /// Frees the SVG pictures last shown before `shownBefore` and last drawn before the frame
-  /// `drawnBefore`, but for those that `sparing` keeps.
-  static void ReleaseRasters(double shownBefore, std::int64_t drawnBefore, Sparing sparing);
-  static void ReleaseUnseenLargeRasters();
+  /// Whether the rules let it leave the driver on this occasion.
+  bool MayLeave(Occasion occasion) const;
 
   bool IsSvg() const { return _path.ends_with(".svg"); }
   void ReadPixels() const;

@@ -85,7 +85,7 @@ bool FrontEndManager::IsFactoidLevel(eMapRegion region, int levelIndex) {
 Task<> FrontEndManager::OnPlayButtonPressed() {
   ProjectAnalytics::OnLevelStart(_pSelectedRegion, _pSelectedLevelIndex + 1, "level");
   if (_pCurrentLevelData && _pCurrentLevelData->ComicTemplateStart) {
-    co_await Menus::PlayComic(_pCurrentLevelData->ComicTemplateStart);
+    co_await Menus::PlayComic(_pCurrentLevelData->ComicTemplateStart, /*isLoadingNext=*/true);
   }
   PlayLevel();
 }

@@ -35,8 +35,9 @@ void ShowRegionMap();
 void ShowLevelStart();
 void ShowFactoid(const LevelData& level);
 
-/// These end when the player has closed what they show.
-Task<> PlayComic(Ref<SceneObject> comicTemplate);
+/// These end when the player has closed what they show. A comic that is followed by the loading
+/// screen stays up until that comes in over it, so that nothing shows in between.
+Task<> PlayComic(Ref<SceneObject> comicTemplate, bool isLoadingNext = false);
 Task<> ShowNextCallToAction();
 Task<> ShowCallToAction(std::string overlayName);
 /// Whether a comic has come in whole, and covers what was shown before it.

@@ -102,7 +102,7 @@ void GameManager::OnLevelComplete() {
 Task<> GameManager::OnShownLevelCompleteScreen() {
   co_await Delay(1.5F);
   if (_levelData && _levelData->ComicTemplateEnd) {
-    co_await Menus::PlayComic(_levelData->ComicTemplateEnd);
+    co_await Menus::PlayComic(_levelData->ComicTemplateEnd, /*isLoadingNext=*/true);
   } else if (_levelData && _regionData->IsLastLevel(*_levelData) &&
              ListExtensions::SafeAdd(PlayerProfile::_pProgress().ShownRegionCTAs,
                                      _regionData->Region)) {

@@ -9,12 +9,9 @@ void ScreenOverlayFish::OnRegisterScreen() {
   _slots = GetComponentsInChildren<FishCollectionSlot>(/*includeInactive=*/true);
 }
 
-bool ScreenOverlayFish::PreparePictures() {
-  // The slots show the stickers that their catches earn from the show on.
-  if (!_pIsShowing()) {
-    for (const Ref<FishCollectionSlot>& slot : _slots) slot->ShowSticker();
-  }
-  return PausingOverlay::PreparePictures();
+void ScreenOverlayFish::OnPrepareShow() {
+  PausingOverlay::OnPrepareShow();
+  for (const Ref<FishCollectionSlot>& slot : _slots) slot->ShowSticker();
 }
 
 }  // namespace sandfin

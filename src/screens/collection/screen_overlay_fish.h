@@ -15,10 +15,10 @@ class ScreenOverlayFish : public PausingOverlay<ScreenOverlayFish> {
   }
 
   void OnBtnClose() { TryEndFlow(); }
-  bool PreparePictures() override;
 
  private:
   void OnRegisterScreen() override;
+  void OnPrepareShow() override;
 
   std::vector<Ref<FishCollectionSlot>> _slots;
 };

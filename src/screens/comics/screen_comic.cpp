@@ -14,8 +14,10 @@ void ScreenComic::Describe(Type<ScreenComic>& type) {
       .Handler("OnBtnClose", &ScreenComic::OnBtnClose);
 }
 
-void ScreenComic::ShowComic(Ref<SceneObject> comicTemplate) {
+void ScreenComic::ShowComic(Ref<SceneObject> comicTemplate, bool isLeftUp) {
   DestroyComic();
+  _isLeftUp = isLeftUp;
+  _isClosed = false;
   _comicSceneObject = Instantiate(comicTemplate, {.parent = _comicRoot,
                                                   .position = _comicRoot->Position(),
                                                   .rotation = _comicRoot->Rotation()});
@@ -25,10 +27,11 @@ void ScreenComic::ShowComic(Ref<SceneObject> comicTemplate) {
 }
 
 void ScreenComic::OnBtnClose() {
-  if (!IsOpen()) return;
+  if (!IsOpen() || _isClosed) return;
   if (!std::exchange(_hasTapped, true)) return Tweens::CompleteAll();
   if (_comicSceneObject) ProjectAnalytics::OnComicWatched(_comicSceneObject->Name());
-  EndFlow();
+  _isClosed = true;
+  if (!_isLeftUp) EndFlow();
 }
 
 void ScreenComic::OnShowScreen() {

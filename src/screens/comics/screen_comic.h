@@ -9,8 +9,13 @@ class ScreenComic : public ScreenBaseOf<ScreenComic> {
  public:
   static void Describe(Type<ScreenComic>& type);
 
-  void ShowComic(Ref<SceneObject> comicTemplate);
+  /// With `isLeftUp`, a comic that the player closes stays up until the next screen of the flow
+  /// takes its place.
+  void ShowComic(Ref<SceneObject> comicTemplate, bool isLeftUp = false);
   void OnBtnClose();
+
+  /// Whether the player has closed it, where it is left up.
+  bool IsClosed() const { return _isClosed; }
 
  private:
   void OnShowScreen() override;
@@ -20,6 +25,8 @@ class ScreenComic : public ScreenBaseOf<ScreenComic> {
   Ref<RectTransform> _comicRoot;
   Ref<SceneObject> _comicSceneObject;
   bool _hasTapped = false;
+  bool _isLeftUp = false;
+  bool _isClosed = false;
 };
 
 }  // namespace sandfin

@@ -60,20 +60,17 @@ void ScreenRegion::OnShowScreen() {
   if (const auto region = GameData::Current().GetRegionData(_selectedRegion)) {
     FrontEndScreen::SetTitle(region->GetRegionNameText());
   }
-  PlayClipFrom(_mapAnimation, _animationClipName, 1, 0);
-  ShowPathOf(_selectedRegion);
   Extensions::SetActiveIfChanged(_content, false);
   OnUpgraded();
 }
 
-bool ScreenRegion::PreparePictures() {
+void ScreenRegion::OnPrepareShow() {
+  ScreenBaseOf::OnPrepareShow();
   // The clip that it shows with begins by showing the selected region's sea alone, which a clip
   // on an object that is switched off shows only when asked.
-  if (!_pIsShowing() && _mapAnimation) {
-    PlayClipFrom(_mapAnimation, _animationClipName, 1, 0);
-    _mapAnimation->Sample();
-  }
-  return ScreenBaseOf::PreparePictures();
+  PlayClipFrom(_mapAnimation, _animationClipName, 1, 0);
+  if (_mapAnimation) _mapAnimation->Sample();
+  ShowPathOf(_selectedRegion);
 }
 
 void ScreenRegion::OnFrame() {

@@ -23,7 +23,6 @@ class ScreenRegion : public ScreenBaseOf<ScreenRegion> {
   /// Refreshes every region's buttons, which uses up the profile's mark of a new level.
   void Configure(eMapRegion selectedRegion);
   void OnNewScreensRegistered() override;
-  bool PreparePictures() override;
   void OnBtnUpgrade() { FrontEndScreen::ShowUpgrades(); }
 
   /// Between these, only the first level can be pressed.
@@ -32,6 +31,7 @@ class ScreenRegion : public ScreenBaseOf<ScreenRegion> {
 
  private:
   void OnRegisterScreen() override;
+  void OnPrepareShow() override;
   void OnShowScreen() override;
   void OnFrame() override;
   void OnUpgraded() { FrontEndScreen::RefreshUpgradePip(_upgradeNotificationPip); }

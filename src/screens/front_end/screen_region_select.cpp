@@ -41,23 +41,23 @@ void ScreenRegionSelect::OnNewScreensRegistered() {
 void ScreenRegionSelect::OnShowScreen() {
   ScreenBaseOf::OnShowScreen();
   FrontEndScreen::SetTitle(Localise(AREA_SELECT_LOCAL_NODE));
-  for (const Ref<UIRegionSelector>& region : _regions) region->Configure();
   if (!std::exchange(_hasPlayedAnimation, true)) _animation->Play();
   ShowButtonsUnlessInIntro();
-  Extensions::SetActiveIfChanged(_endlessModePadlock, !PlayerProfile::IsPindrelModeUnlocked());
   OnUpgraded();
 }
 
+void ScreenRegionSelect::OnPrepareShow() {
+  ScreenBaseOf::OnPrepareShow();
+  for (const Ref<UIRegionSelector>& region : _regions) region->Configure();
+  Extensions::SetActiveIfChanged(_endlessModePadlock, !PlayerProfile::IsPindrelModeUnlocked());
+}
+
 bool ScreenRegionSelect::PreparePictures() {
-  // The bubbles show their regions' states from the show on, and pop in as they are switched on.
-  bool areReady = true;
-  if (!_pIsShowing()) {
-    for (const Ref<UIRegionSelector>& region : _regions) {
-      region->Configure();
-      areReady &= region->PreparePictures();
-    }
-  }
-  return ScreenBaseOf::PreparePictures() && areReady;
+  bool areReady = ScreenBaseOf::PreparePictures();
+  if (_pIsShowing()) return areReady;
+  // The bubbles pop in as they are switched on.
+  for (const Ref<UIRegionSelector>& region : _regions) areReady &= region->PreparePictures();
+  return areReady;
 }
 
 void ScreenRegionSelect::OnFrame() {

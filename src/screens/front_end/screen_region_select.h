@@ -27,6 +27,7 @@ class ScreenRegionSelect : public ScreenBaseOf<ScreenRegionSelect> {
   void OnFtueComplete() { _guide.Complete(_btnRegionFtueHand); }
 
  private:
+  void OnPrepareShow() override;
   void OnShowScreen() override;
   void OnFrame() override;
   void OnUpgraded() { FrontEndScreen::RefreshUpgradePip(_upgradeNotificationPip); }

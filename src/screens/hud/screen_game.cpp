@@ -54,29 +54,24 @@ void ScreenGame::OnNewScreensRegistered() {
   AddLayer(ScreenLayerEffects::_pInstance());
 }
 
-void ScreenGame::OnShowScreen() {
-  ScreenBase::OnShowScreen();
+void ScreenGame::OnPrepareShow() {
+  ScreenBaseOf::OnPrepareShow();
   Extensions::SetActiveIfChanged(_levelTimePanel, HasClock());
   Extensions::SetActiveIfChanged(_objectivesBtn, Hud::IsCampaign());
-  ShowClockAndCombo();
-  PlayerProfile::_OnSwitchControls.Subscribe(this, &ScreenGame::OnSwitchControls);
-  OnSwitchControls(PlayerProfile::IsUsingLeftHandControls());
-
-  SetBoostLayer();
-  if (!GameManager::_pIsFtueLevel()) return;
+  // The boost's button is a layer, but in the tutorial's level.
+  const Ref<ScreenBase> boost = ScreenLayerGameSpeedBoost::_pInstance();
+  const bool isFtue = GameManager::_pIsFtueLevel();
+  isFtue ? RemoveLayer(boost) : AddLayer(boost);
+  if (!isFtue) return;
   for (const Ref<SceneObject>& element : _elementsToHideFtue)
     Extensions::SetActiveIfChanged(element, false);
 }
 
-bool ScreenGame::PreparePictures() {
-  // The boost's button is a layer from the show on, but in the tutorial's level.
-  if (!_pIsShowing()) SetBoostLayer();
-  return ScreenBaseOf::PreparePictures();
-}
-
-void ScreenGame::SetBoostLayer() {
-  const Ref<ScreenBase> boost = ScreenLayerGameSpeedBoost::_pInstance();
-  GameManager::_pIsFtueLevel() ? RemoveLayer(boost) : AddLayer(boost);
+void ScreenGame::OnShowScreen() {
+  ScreenBase::OnShowScreen();
+  ShowClockAndCombo();
+  PlayerProfile::_OnSwitchControls.Subscribe(this, &ScreenGame::OnSwitchControls);
+  OnSwitchControls(PlayerProfile::IsUsingLeftHandControls());
 }
 
 void ScreenGame::OnExitScreen() {

@@ -24,15 +24,14 @@ class ScreenGame : public ScreenBaseOf<ScreenGame> {
   void OnSwitchControls(bool isLeftControls);
 
   void OnNewScreensRegistered() override;
-  bool PreparePictures() override;
 
  private:
   void OnRegisterScreen() override;
+  void OnPrepareShow() override;
   void OnShowScreen() override;
   void OnExitScreen() override;
   void OnFrame() override;
   void ShowClockAndCombo();
-  void SetBoostLayer();
 
   Ref<TemplatePool> _collectionTokenPool;
   Ref<RectTransform> _collectionRect;

@@ -53,12 +53,9 @@ void ScreenOverlayShop::OnShowScreen() {
   Extensions::SetActiveIfChanged(_ftueHand, !std::exchange(_hasShownFtue, true));
 }
 
-bool ScreenOverlayShop::PreparePictures() {
-  // The cards show their items' icons and states from the show on.
-  if (!_pIsShowing()) {
-    for (const Ref<UIShopItem>& item : _shopItems) item->Show();
-  }
-  return PausingOverlay::PreparePictures();
+void ScreenOverlayShop::OnPrepareShow() {
+  PausingOverlay::OnPrepareShow();
+  for (const Ref<UIShopItem>& item : _shopItems) item->Show();
 }
 
 void ScreenOverlayShop::OnExitScreen() {

@@ -18,10 +18,10 @@ class ScreenOverlayShop : public PausingOverlay<ScreenOverlayShop>, public ISave
   void ListSaveFields(SaveFields& fields) override { fields.Add("SoSfH", _hasShownFtue); }
 
   void OnBtnClose() { TryEndFlow(); }
-  bool PreparePictures() override;
 
  private:
   void OnRegisterScreen() override;
+  void OnPrepareShow() override;
   void OnShowScreen() override;
   void OnExitScreen() override;
   void OnFrame() override;

@@ -71,8 +71,8 @@ bool ScreenOverlayUpgrades::PreparePictures() {
   return areReady;
 }
 
-void ScreenOverlayUpgrades::OnShowScreen() {
-  PausingOverlay::OnShowScreen();
+void ScreenOverlayUpgrades::OnPrepareShow() {
+  PausingOverlay::OnPrepareShow();
   ShowList(true);
   Extensions::SetActiveIfChanged(_speedBoostPopupRect, false);
   Refresh();

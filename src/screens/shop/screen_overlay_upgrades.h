@@ -32,7 +32,7 @@ class ScreenOverlayUpgrades : public PausingOverlay<ScreenOverlayUpgrades> {
 
  private:
   void OnRegisterScreen() override;
-  void OnShowScreen() override;
+  void OnPrepareShow() override;
   void ShowList(bool isListShown);
   void ShowUpgrade(eUpgradeType type);
   void Refresh();

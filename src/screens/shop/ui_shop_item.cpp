@@ -40,7 +40,6 @@ void UIShopItem::Initialise() {
   if (_itemData->ItemType != eShopItemType::MOLLUSCS) {
     _OnItemSelected.Subscribe(this, &UIShopItem::OnItemSelected);
   }
-  Show();
 }
 
 void UIShopItem::Show() {

@@ -17,12 +17,12 @@ class UIShopItem : public Component {
 
   static void Describe(Type<UIShopItem>& type);
 
-  // The shop calls these when it shows and exits.
+  // The shop calls these when it shows and exits, for what changes the card while it is up.
   virtual void Initialise();
   virtual void Deinitialise();
 
-  /// Shows the item as it stands: its icon, texts and state. The shop also calls it before it
-  /// shows, so that what the card will show has its pictures drawn first.
+  /// Shows the item as it stands: its icon, texts and state. The shop calls it as it sets up for
+  /// showing, so that what the card will show has its pictures drawn first.
   void Show();
 
   virtual void OnBtnPurchaseMolluscs();

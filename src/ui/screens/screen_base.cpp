@@ -95,6 +95,7 @@ void ScreenBase::ShowScreen(Ref<ScreenFlow> screenFlow, bool isScreenTransition,
     CallOnNextExit(unblock);
   }
 
+  if (!_isShowing) OnPrepareShow();
   const int exitsBefore = _exitCount;
   const bool wasShowing = std::exchange(_isShowing, true);
   // With the next line, the log says what was on screen when, for a report or a measurement.

@@ -60,8 +60,9 @@ class ScreenBase : public Component {
   /// Whether that is this screen, one of its layers or a layer of one of those.
   bool Holds(const ScreenBase& screen) const;
 
-  /// Starts drawing the pictures of the screen and its layers that are not up yet; true once all
-  /// are ready. A screen that changes what it shows as it begins to show sets that up first.
+  /// Sets up the screen and its layers that are not up yet for showing, and starts drawing their
+  /// pictures; true once all are ready. A screen that shows other pictures later, as on a tap,
+  /// adds them.
   virtual bool PreparePictures();
 
   /// The action may add and remove layers. The predicate is asked about the layers only.
@@ -131,6 +132,11 @@ class ScreenBase : public Component {
 
   /// Once, at the first show, before the screen is activated.
   virtual void OnInitialise() {}
+
+  /// Sets up what the screen shows as it begins to show, such as which of its parts are on. It
+  /// runs while the screen is hidden, before a flow waits for its pictures and again as it shows,
+  /// so that the pictures drawn ahead are those that it shows.
+  virtual void OnPrepareShow() {}
   virtual void OnShowScreen();
   virtual void OnScreenSoftShowComplete() {}
   virtual void OnScreenShowComplete();

@@ -16,11 +16,14 @@ bool ScreenBase::Holds(const ScreenBase& screen) const {
 }
 
 bool ScreenBase::PreparePictures() {
-  const auto isReady = [](const ScreenBase& screen) {
-    return screen._isShowing || sandfin::PreparePictures(screen.GetTransform());
+  // The screen's own set-up goes first, as it may change its layers.
+  const auto isReady = [](ScreenBase& screen) {
+    if (screen._isShowing) return true;
+    screen.OnPrepareShow();
+    return sandfin::PreparePictures(screen.GetTransform());
   };
   bool areReady = isReady(*this);
-  for (const Ref<ScreenBase>& layer : _layers) {
+  for (const Ref<ScreenBase>& layer : std::vector(_layers)) {
     if (layer) areReady &= isReady(*layer);
   }
   return areReady;

@@ -129,7 +129,8 @@ void ScreenFacade::ShowPopupOverlay(Ref<ScreenBase> screen, ScreenCallback onSho
   constexpr const char* kTag = "ScreenFacade: ShowPopupOverlay:";
   if (!screen) return Log::Warning("{} Null screen", kTag);
   if (screen->_pIsShowing()) return Log::Warning("{} Screen already showing: {}", kTag, screen);
-  if (screen->_pScreenFlow()) {
+  // One that waits for its pictures is as good as shown in the flow that waits.
+  if (screen->_pScreenFlow() || screen->IsAwaitingPictures()) {
     return Log::Warning("{} Screen already assigned to screen flow: {}", kTag, screen);
   }
   const Flow flow = _screenFlowPool ? _screenFlowPool->Allocate() : nullptr;

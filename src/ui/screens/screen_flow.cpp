@@ -21,9 +21,9 @@ ScreenFlow::ScreenFlow() : _screenFlowID(screenFlowIDGenerator._pNew()) {}
 
 void ScreenFlow::Reset() {
   ++_requests;
-  _isPreparing = false;
+  StopAwaiting();
   _pOnEnd.Clear();
-  _currentScreen = nullptr;
+  _currentScreen = _leaving = nullptr;
   _screenHistory.clear();
   _screenTransition.Reset();
 }
@@ -62,44 +62,58 @@ void ScreenFlow::End(ScreenCallback onComplete) {
 void ScreenFlow::DoScreenTransition(bool doClearHistory, bool doAddCurrScreenToHistory,
                                     Ref<ScreenBase> nextScreen, EOrder order,
                                     ScreenCallback onComplete) {
-  ++_requests;
-  _isPreparing = false;
-  if (nextScreen && !nextScreen->PreparePictures()) {
-    TransitionOncePrepared(doClearHistory, doAddCurrScreenToHistory, nextScreen, order,
-                           std::move(onComplete));
-    return;
-  }
-  BeginTransition(doClearHistory, doAddCurrScreenToHistory, nextScreen, order,
-                  std::move(onComplete));
-}
-
-Task<> ScreenFlow::TransitionOncePrepared(bool doClearHistory, bool doAddCurrScreenToHistory,
-                                          Ref<ScreenBase> nextScreen, EOrder order,
-                                          ScreenCallback onComplete) {
-  const int request = _requests;
-  _isPreparing = true;
-  nextScreen->_isAwaitingPictures = true;
-  co_await WaitUntil(
-      [&] { return _requests != request || !nextScreen || nextScreen->PreparePictures(); });
-  if (nextScreen) nextScreen->_isAwaitingPictures = false;
-  if (_requests != request) co_return;
-  _isPreparing = false;
-  if (!nextScreen) co_return;
-  BeginTransition(doClearHistory, doAddCurrScreenToHistory, nextScreen, order,
-                  std::move(onComplete));
-}
-
-void ScreenFlow::BeginTransition(bool doClearHistory, bool doAddCurrScreenToHistory,
-                                 Ref<ScreenBase> nextScreen, EOrder order,
-                                 ScreenCallback onComplete) {
+  // The change begins here, even if its screen must wait for its pictures: the history changes
+  // now, and the screen shown stays up but is no longer current.
   if (doClearHistory) _screenHistory.clear();
+  if (_currentScreen) {
+    if (doAddCurrScreenToHistory && !doClearHistory) _screenHistory.push_back(_currentScreen);
+    _leaving = std::exchange(_currentScreen, nullptr);
+  }
+  ++_requests;
+  StopAwaiting();
   ScreenCallback complete = [this, nextScreen, onComplete = std::move(onComplete)] {
     _currentScreen = nextScreen;
     _pOnScreenChanged.Raise();
     if (onComplete) onComplete();
   };
+  if (nextScreen && !nextScreen->PreparePictures()) {
+    TransitionOncePrepared(nextScreen, order, std::move(complete));
+    return;
+  }
+  BeginTransition(nextScreen, order, std::move(complete));
+}
 
-  if (_pIsTransitioning()) {
+Task<> ScreenFlow::TransitionOncePrepared(Ref<ScreenBase> nextScreen, EOrder order,
+                                          ScreenCallback complete) {
+  const int request = _requests;
+  _awaited = nextScreen;
+  nextScreen->_isAwaitingPictures = true;
+  // What an earlier request began goes on while this one waits, but it no longer completes it.
+  if (_screenTransition._pCurrentStage() != EStage::NULL_) {
+    _screenTransition.ReplaceOnComplete(
+        [this, shown = _screenTransition._pScreenIn()] { _leaving = shown; });
+  }
+  co_await WaitUntil(
+      [&] { return _requests != request || !nextScreen || nextScreen->PreparePictures(); });
+  if (_requests != request) co_return;
+  StopAwaiting();
+  if (!nextScreen) {
+    // Gone while it waited: the screen that stayed up is current again.
+    if (_screenTransition._pCurrentStage() == EStage::NULL_)
+      _currentScreen = std::exchange(_leaving, nullptr);
+    co_return;
+  }
+  BeginTransition(nextScreen, order, std::move(complete));
+}
+
+void ScreenFlow::StopAwaiting() {
+  if (const Ref<ScreenBase> awaited = std::exchange(_awaited, nullptr))
+    awaited->_isAwaitingPictures = false;
+}
+
+void ScreenFlow::BeginTransition(Ref<ScreenBase> nextScreen, EOrder order,
+                                 ScreenCallback complete) {
+  if (_screenTransition._pCurrentStage() != EStage::NULL_) {
     if (_screenTransition._pOrder() == EOrder::OUT_IN &&
         _screenTransition._pCurrentStage() == EStage::OUT) {
       return _screenTransition.Modify(nextScreen, std::move(complete));
@@ -107,8 +121,7 @@ void ScreenFlow::BeginTransition(bool doClearHistory, bool doAddCurrScreenToHist
     _screenTransition.Cancel();
   }
 
-  const Ref<ScreenBase> screenOut = std::exchange(_currentScreen, nullptr);
-  if (screenOut && doAddCurrScreenToHistory && !doClearHistory) _screenHistory.push_back(screenOut);
+  const Ref<ScreenBase> screenOut = std::exchange(_leaving, nullptr);
   if (screenOut && screenOut->_pScreenFlow() == Ref(this)) {
     _screenTransition.Init(screenOut, nextScreen, order, std::move(complete));
   } else {
@@ -117,11 +130,13 @@ void ScreenFlow::BeginTransition(bool doClearHistory, bool doAddCurrScreenToHist
 }
 
 Ref<ScreenBase> ScreenFlow::_pCurrentScreen() const {
-  return _currentScreen ? _currentScreen : _screenTransition._pCurrentScreen();
+  if (_currentScreen) return _currentScreen;
+  // While the next screen's pictures are drawn, the one that stays up.
+  return _leaving ? _leaving : _screenTransition._pCurrentScreen();
 }
 
 bool ScreenFlow::_pIsTransitioning() const {
-  return _isPreparing || _screenTransition._pCurrentStage() != EStage::NULL_;
+  return _awaited || _screenTransition._pCurrentStage() != EStage::NULL_;
 }
 
 std::vector<Ref<ScreenBase>> ScreenFlow::Showing() {

@@ -7,10 +7,11 @@ namespace sandfin {
 struct GuiStyle;
 
 /// One stack of screens: the current one and its history. A request during a change retargets or
-/// cancels that change, whose own callback is then dropped. A change begins once the pictures of
-/// the screen that it shows are drawn, and until then the screen before it stays. Those are the
-/// pictures that the screen holds when it is asked for, those that fade or slide in later too, so
-/// a screen is given what it shows before it is asked for.
+/// cancels that change, whose own callback is then dropped. A change first waits for the pictures
+/// of the screen that it shows, and until then the screen before it stays up; the wait is part of
+/// the change, so the history has changed as it begins, there is no current screen, and requests
+/// during it act as during the rest of the change. The pictures are those that the screen holds
+/// once it has been set up for showing, those that fade or slide in later too.
 class ScreenFlow : public Object {
  public:
   ScreenFlow();
@@ -47,20 +48,21 @@ class ScreenFlow : public Object {
   void DoScreenTransition(bool doClearHistory, bool doAddCurrScreenToHistory,
                           Ref<ScreenBase> nextScreen, ScreenTransition::EOrder order,
                           ScreenCallback onComplete);
-  Task<> TransitionOncePrepared(bool doClearHistory, bool doAddCurrScreenToHistory,
-                                Ref<ScreenBase> nextScreen, ScreenTransition::EOrder order,
-                                ScreenCallback onComplete);
-  void BeginTransition(bool doClearHistory, bool doAddCurrScreenToHistory,
-                       Ref<ScreenBase> nextScreen, ScreenTransition::EOrder order,
-                       ScreenCallback onComplete);
+  Task<> TransitionOncePrepared(Ref<ScreenBase> nextScreen, ScreenTransition::EOrder order,
+                                ScreenCallback complete);
+  void BeginTransition(Ref<ScreenBase> nextScreen, ScreenTransition::EOrder order,
+                       ScreenCallback complete);
+  void StopAwaiting();
 
   int _screenFlowID;
   Ref<ScreenBase> _currentScreen;  ///< None throughout a change.
+  /// Up, but no longer current: what a change takes out once the pictures of its screen are drawn.
+  Ref<ScreenBase> _leaving;
   std::vector<Ref<ScreenBase>> _screenHistory;
   std::vector<Ref<ScreenBase>> _shown;
   ScreenTransition _screenTransition;
   int _requests = 0;  ///< Of changes, so that a change still waiting for pictures knows it is late.
-  bool _isPreparing = false;
+  Ref<ScreenBase> _awaited;  ///< The screen whose pictures the latest change waits for.
 };
 
 }  // namespace sandfin

@@ -24,6 +24,9 @@ class ScreenTransition : public Object {
   /// Hides the target at once, during the `IN` stage. The change never completes.
   void Cancel();
 
+  /// What the running change calls as it completes, in place of what it was given.
+  void ReplaceOnComplete(ScreenCallback onComplete) { _onComplete = std::move(onComplete); }
+
   void BlockSecondStage();
   void UnblockSecondStage();
 

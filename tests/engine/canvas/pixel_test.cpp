@@ -176,6 +176,60 @@ TEST_F(CanvasPixelTest, ALargePictureThatIsGoneLeavesTheDriverAsAnotherComesInUn
   EXPECT_EQ(goneTexture->MemorySize(), goneShown);
 }
 
+TEST_F(CanvasPixelTest, ALargePictureThatIsUpButNotDrawnStaysInTheDriverWhatEverComesIn) {
+  Seconds(10);
+  WriteContent("scenes/Beside.json", R"({"children": []})");
+  WriteContent("pictures/cover.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1280"
+      height="720"><rect width="1280" height="720" fill="#00f"/></svg>)");
+  /// Hides a picture that stays up, and gives what shows it again.
+  using Hide = std::function<std::function<void()>(SceneObject & picture)>;
+  const std::pair<const char*, Hide> cases[] = {
+      {"under an opaque picture",
+       [&](SceneObject&) {
+         const auto cover = Show(R"({"RectTransform": {"anchor": "Fill"},
+             "Image": {"sprite": "pictures/cover.svg"}})");
+         return [cover] { cover->SetActive(false); };
+       }},
+      {"at no alpha",
+       [](SceneObject& picture) {
+         const Ref<CanvasGroup> group = picture.AddComponent<CanvasGroup>();
+         group->alpha = 0;
+         return [group] { group->alpha = 1; };
+       }},
+      {"out of view",
+       [](SceneObject& picture) {
+         picture.GetTransform().SetLocalPosition(Vec3(4000, 0, 0));
+         return [&picture] { picture.GetTransform().SetLocalPosition(Vec3(0)); };
+       }},
+  };
+  int count = 0;
+  for (const auto& [name, hide] : cases) {
+    SCOPED_TRACE(name);
+    const auto [picture, texture, shown] =
+        ShowGreenPicture(Format("pictures/live{}.svg", count++), {600, 300});
+    const std::function<void()> showAgain = hide(*picture);
+    Frames(2);
+
+    // Another large picture comes in, time passes and a scene loads.
+    const Ref<SceneObject> next = Spawn(
+        R"({"RectTransform": {"size": [600, 300]}, "Image": {"sprite": "pictures/cover.svg"}})",
+        canvas->GetTransform());
+    next->SetActive(false);
+    ASSERT_TRUE(AwaitWorkers([&] { return PreparePictures(next->GetTransform()); }));
+    Seconds(6);
+    const Task<bool> load = Scenes::Load("Beside", LoadSceneMode::Additive);
+    Frames();
+    ASSERT_TRUE(load.Result());
+    EXPECT_EQ(texture->MemorySize(), shown) << "it never left";
+
+    showAgain();
+    Frames();
+    EXPECT_EQ(Colors({{0, 0}, {290, 140}}), "GG");
+    Destroy(next);
+    Destroy(picture);
+  }
+}
+
 TEST_F(CanvasPixelTest, ASmallPictureStaysInTheDriverUnseenUntilASceneLoadsWithoutIt) {
   Seconds(10);
   WriteContent("scenes/Beside.json", R"({"children": []})");

@@ -9,7 +9,9 @@
 #include "game/flow/front_end_manager.h"
 #include "game/flow/menus.h"
 #include "game/profile/player_profile.h"
+#include "screens/comics/screen_comic.h"
 #include "screens/front_end/screen_layer_front_end_header.h"
+#include "screens/front_end/screen_loading.h"
 #include "screens/front_end/screen_region.h"
 #include "screens/front_end/screen_region_select.h"
 #include "screens/hud/ui_objective.h"
@@ -106,6 +108,50 @@ TEST_F(FrontEndTest, ALoadingDelayOfZeroFillsTheBarEvenWhileTimeStandsStill) {
   Menus::ShowLoading();
   player.UntilScreen("ScreenLoading");
   EXPECT_EQ(Part<Slider>("BarPanel/Bar")->Value(), 1);
+}
+
+TEST_F(FrontEndTest, TheLoadingScreenComesInOverWhatWasUpAndTheSceneGoesOnlyThen) {
+  struct Leaving {
+    const char* name;
+    std::function<Ref<ScreenBase>()> open;  ///< Gives what is up as the load is asked for.
+    std::function<void()> leave;
+  };
+  const Leaving cases[] = {
+      {"a load from the area select",
+       [] { return Ref<ScreenBase>(ScreenRegionSelect::_pInstance()); },
+       [] { FrontEndManager::LoadFrontEnd(); }},
+      {"Swim on! on the comic of a level",
+       [this] {
+         FrontEndManager::_pCurrentLevelData =
+             GameData::Current().GetRegionData(REGION_1)->GetlevelData(0);
+         FrontEndManager::_pCurrentLevelData->SceneName = "Empty";
+         FrontEndManager::OnPlayButtonPressed();
+         player.UntilScreen("ScreenComic");
+         player.Tap("BtnComic");
+         return Ref<ScreenBase>(ScreenComic::_pInstance());
+       },
+       [this] { player.Tap("BtnComic"); }},
+  };
+  WriteContent("scenes/Empty.json", "{}");
+  Open();
+  for (const Leaving& leaving : cases) {
+    SCOPED_TRACE(leaving.name);
+    const Ref<ScreenBase> up = leaving.open();
+    const Ref<SceneObject> old = SceneObject::Create("Old");
+    const Ref<ScreenLoading> loading = ScreenLoading::_pInstance();
+    leaving.leave();
+    int uncovered = 0;  ///< Frames in which what was up began to go, with no loading screen.
+    int covered = 0;    ///< Frames drawn with the loading screen up, before the scene went.
+    for (int frame = 0; old && frame < 600; ++frame) {
+      uncovered += (!up->_pIsShowing() || up->IsExiting()) && !loading->IsOpen();
+      covered += loading->IsOpen();
+      Frames();
+    }
+    EXPECT_FALSE(old);
+    EXPECT_EQ(uncovered, 0);
+    EXPECT_GE(covered, 1) << "the scene went before the loading screen covered it";
+    EXPECT_TRUE(RunUntil([] { return !Menus::IsLoadingShowing(); }));
+  }
 }
 
 TEST_F(FrontEndTest, LockedThingsStayShut) {
