@@ -16,13 +16,13 @@ std::string DataCache::KeyOf(std::initializer_list<std::string_view> parts) {
   return Sha256Hex(joined);
 }
 
-std::optional<std::string> DataCache::Read(const std::string& key) const {
+std::optional<std::string> DataCache::Read(const std::string& key, std::uintmax_t limit) const {
   const std::filesystem::path& data = Application::DataFolder();
   if (data.empty()) return std::nullopt;
   const std::filesystem::path file = data / _folder / (key + ".bin");
   if (!Files::Exists(file)) return std::nullopt;
   try {
-    return Files::Read(file);
+    return Files::Read(file, limit);
   } catch (const FileError&) {
     return std::nullopt;
   }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +20,11 @@ class DataCache {
   /// Names an entry by everything that it depends on.
   static std::string KeyOf(std::initializer_list<std::string_view> parts);
 
-  /// None when nothing is kept under `key`, or it cannot be read.
-  std::optional<std::string> Read(const std::string& key) const;
+  /// None when nothing is kept under `key`, or it cannot be read, as when it holds more than
+  /// `limit` bytes, of which no more are read.
+  std::optional<std::string> Read(
+      const std::string& key,
+      std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max()) const;
 
   /// A file that cannot be written is warned of once, and the run goes on without it.
   void Write(const std::string& key, std::string_view bytes);
