@@ -72,10 +72,6 @@ fs::path DataCache::Folder() const {
   return data.empty() ? fs::path() : data / _folder;
 }
 
-std::optional<std::string> DataCache::Read(const std::string& key) const {
-  return Read(key, std::numeric_limits<std::uintmax_t>::max());
-}
-
 std::optional<std::string> DataCache::Read(const std::string& key, std::uintmax_t limit) const {
   const fs::path folder = Folder();
   if (folder.empty()) return std::nullopt;

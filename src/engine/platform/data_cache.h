@@ -25,11 +25,8 @@ class DataCache {
   /// Names an entry by everything that it depends on.
   static std::string KeyOf(std::initializer_list<std::string_view> parts);
 
-  /// None when nothing is kept under `key`, or it cannot be read.
-  std::optional<std::string> Read(const std::string& key) const;
-
-  /// As `Read`, for entries that never hold more than `limit` bytes: a larger one is dropped, with
-  /// a warning, without being read.
+  /// None when nothing is kept under `key`, or it cannot be read. An entry never holds more than
+  /// `limit` bytes: a larger one is dropped, with a warning, without being read.
   std::optional<std::string> Read(const std::string& key, std::uintmax_t limit) const;
 
   /// A file that cannot be written is warned of once, and the run goes on without it.

@@ -1,37 +1,53 @@
 #include "engine/render/program_cache.h"
 
-#include <cstring>
 #include <map>
 
+#include "engine/core/reader.h"
+#include "engine/core/sha256.h"
 #include "engine/platform/data_cache.h"
 #include "engine/render/device.h"
 
 namespace sandfin::ProgramCache {
 namespace {
 
-/// A program's binary format, then its bytes.
-struct Binary {
-  GLenum format = 0;
-  std::string bytes;
-};
+/// Begins every entry of this form; the entries before it began with the binary's format.
+constexpr std::string_view kMagic = "SFPROG2\n";
+constexpr std::size_t kKeyLength = 64;
+constexpr std::size_t kDigestLength = 64;
+constexpr std::size_t kFormatLength = 4;
+constexpr std::size_t kHeaderLength = kMagic.size() + kKeyLength + kDigestLength;
 
 std::map<std::string, Binary> kept;
 DataCache files("shader_cache");
 
-/// On disk: the format as four little-endian bytes, then the binary.
-std::optional<Binary> ReadFile(const std::string& key) {
-  const std::optional<std::string> text = files.Read(key);
-  if (!text || text->size() <= 4) return std::nullopt;
-  Binary binary;
-  for (int i = 3; i >= 0; --i) binary.format = binary.format << 8 | std::uint8_t((*text)[i]);
-  binary.bytes = text->substr(4);
-  return binary;
+/// The format as four little-endian bytes, then the binary: what the digest covers.
+std::string BodyOf(const Binary& binary) {
+  std::string body(kFormatLength, '\0');
+  for (std::size_t i = 0; i < kFormatLength; ++i) body[i] = char(binary.format >> (8 * i) & 0xFF);
+  return body + binary.bytes;
 }
 
-void WriteFile(const std::string& key, const Binary& binary) {
-  std::string text(4, '\0');
-  for (int i = 0; i < 4; ++i) text[i] = char(binary.format >> (8 * i) & 0xFF);
-  files.Write(key, text + binary.bytes);
+/// The entry kept under `key`, or none, with a line in the log when one is there but of no use.
+std::optional<Binary> ReadFile(const std::string& key) {
+  const std::optional<std::string> entry = files.Read(key, kLargestEntry);
+  if (!entry) return std::nullopt;
+  try {
+    return Unpack(*entry, key);
+  } catch (const DataError& error) {
+    Log::Warning("[ProgramCache] shader_cache/{}.bin {}; it is compiled again", key, error.what());
+    return std::nullopt;
+  }
+}
+
+/// Whether the driver took the binary as a whole program.
+bool IsUsable(GLuint program) {
+  GLint isLinked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) return false;
+  glValidateProgram(program);
+  GLint isValid = 0;
+  glGetProgramiv(program, GL_VALIDATE_STATUS, &isValid);
+  return isValid;
 }
 
 bool CanKeep() {
@@ -47,6 +63,27 @@ std::string KeyOf(const std::string& vertex, const std::string& fragment) {
   return DataCache::KeyOf({info.vendor, info.name, info.version, vertex, fragment});
 }
 
+std::string EntryOf(const std::string& key, const Binary& binary) {
+  const std::string body = BodyOf(binary);
+  return std::string(kMagic) + key + Sha256Hex(body) + body;
+}
+
+Binary Unpack(std::string_view entry, std::string_view key) {
+  if (!entry.starts_with(kMagic)) throw DataError("is of an older form");
+  if (entry.size() <= kHeaderLength + kFormatLength) throw DataError("is cut short");
+  if (entry.substr(kMagic.size(), kKeyLength) != key) throw DataError("was kept for another one");
+  const std::string_view body = entry.substr(kHeaderLength);
+  if (Sha256Hex(body) != entry.substr(kMagic.size() + kKeyLength, kDigestLength)) {
+    throw DataError("is damaged");
+  }
+  Binary binary;
+  for (std::size_t i = kFormatLength; i-- > 0;) {
+    binary.format = binary.format << 8 | std::uint8_t(body[i]);
+  }
+  binary.bytes = body.substr(kFormatLength);
+  return binary;
+}
+
 bool Load(unsigned program, const std::string& key) {
   auto found = kept.find(key);
   if (found == kept.end()) {
@@ -56,10 +93,10 @@ bool Load(unsigned program, const std::string& key) {
   }
   const Binary& binary = found->second;
   glProgramBinary(program, binary.format, binary.bytes.data(), GLsizei(binary.bytes.size()));
-  GLint isLinked = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-  if (!isLinked) kept.erase(found);
-  return isLinked;
+  if (IsUsable(program)) return true;
+  Log::Info("[ProgramCache] The driver turned down shader_cache/{}.bin; it is compiled again", key);
+  kept.erase(found);
+  return false;
 }
 
 void Store(unsigned program, const std::string& key) {
@@ -69,7 +106,7 @@ void Store(unsigned program, const std::string& key) {
   if (length <= 0) return;
   Binary binary{0, std::string(std::size_t(length), '\0')};
   glGetProgramBinary(program, length, nullptr, &binary.format, binary.bytes.data());
-  WriteFile(key, binary);
+  files.Write(key, EntryOf(key, binary));
   kept[key] = std::move(binary);
 }
 

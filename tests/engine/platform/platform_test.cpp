@@ -111,8 +111,8 @@ TEST_F(PlatformTest, ACacheKeepsToItsSizeDroppingWhatWasUsedLeastAndWhatIsTooLar
   age({"a", "b", "c"});
   EXPECT_EQ(cache.Read("a", 100), hundred) << "a read makes it the newest";
   cache.Write("d", hundred);
-  EXPECT_EQ(cache.Read("b"), std::nullopt);
-  for (const char* key : {"a", "c", "d"}) EXPECT_EQ(cache.Read(key), hundred) << key;
+  EXPECT_EQ(cache.Read("b", 100), std::nullopt);
+  for (const char* key : {"a", "c", "d"}) EXPECT_EQ(cache.Read(key, 100), hundred) << key;
 
   cache.Write("e", std::string(301, 'x'));
   EXPECT_FALSE(fs::exists(folder / "e.bin")) << "larger than the whole cache";

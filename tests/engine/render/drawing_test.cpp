@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <thread>
 
 #include "engine/platform/display.h"
@@ -376,32 +378,130 @@ TEST_F(DrawingTest, AMeshThatIsNotReadableLetsGoOfItsGeometryAndStillDraws) {
   EXPECT_TRUE(mesh->Data().vertices.empty());
 }
 
-TEST_F(DrawingTest, AProgramSeenBeforeLoadsWithoutCompilingAndADamagedOneIsCompiledAgain) {
+/// Spoils the kept programs' files, given in the order of their names.
+using Spoil = std::function<void(const std::vector<std::filesystem::path>&)>;
+
+struct Spoiling {
+  const char* name;
+  Spoil spoil;
+  /// Whether the log names each file. One too large to read is left to the data cache to report.
+  bool isNamed = true;
+};
+
+void EachFile(const std::vector<std::filesystem::path>& files,
+              const std::function<std::string(std::string, const std::string& key)>& change) {
+  for (const std::filesystem::path& file : files) {
+    Files::Write(file, change(Files::Read(file), file.stem().string()));
+  }
+}
+
+const Spoiling kSpoilings[] = {
+    {"rotated",
+     [](const auto& files) {
+       std::vector<std::string> entries;
+       for (const auto& file : files) entries.push_back(Files::Read(file));
+       std::ranges::rotate(entries, entries.begin() + 1);
+       for (std::size_t i = 0; i < files.size(); ++i) Files::Write(files[i], entries[i]);
+     }},
+    {"swapped",
+     [](const auto& files) {
+       const std::string first = Files::Read(files[0]);
+       Files::Write(files[0], Files::Read(files[1]));
+       Files::Write(files[1], first);
+     }},
+    {"cut short",
+     [](const auto& files) {
+       EachFile(files, [](const std::string& entry, const auto&) {
+         return entry.substr(0, entry.size() / 2);
+       });
+     }},
+    {"bit-flipped",
+     [](const auto& files) {
+       EachFile(files, [](std::string entry, const auto&) {
+         entry[entry.size() * 3 / 4] ^= 0x10;
+         return entry;
+       });
+     }},
+    {"oversized",
+     [](const auto& files) {
+       // Sparse, so that the test itself writes next to nothing.
+       for (const auto& file : files) std::filesystem::resize_file(file, std::uintmax_t(3) << 29);
+     },
+     false},
+    {"foreign",
+     [](const auto& files) {
+       EachFile(files, [](const auto&, const auto&) { return std::string("not a program"); });
+     }},
+    {"whole and under its key, but of bytes that the driver turns down",
+     [](const auto& files) {
+       EachFile(files, [](const std::string& entry, const std::string& key) {
+         ProgramCache::Binary binary = ProgramCache::Unpack(entry, key);
+         std::ranges::fill(binary.bytes, '\x5A');
+         return ProgramCache::EntryOf(key, binary);
+       });
+     }},
+    {"of the older form, the format and then the binary",
+     [](const auto& files) {
+       EachFile(files, [](const std::string& entry, const std::string& key) {
+         const ProgramCache::Binary binary = ProgramCache::Unpack(entry, key);
+         std::string old(4, '\0');
+         for (int i = 0; i < 4; ++i) old[i] = char(binary.format >> (8 * i) & 0xFF);
+         return old + binary.bytes;
+       });
+     }},
+};
+
+TEST_F(DrawingTest, AKeptProgramLoadsWithoutCompilingOnlyUnderItsOwnKeyAndWhole) {
+  WriteContent("shaders/green.glsl", R"(
+#ifdef VERTEX
+void main() { gl_Position = _ViewProjection * _Model * vec4(aPosition, 1.0); }
+#else
+void main() { fragColor = vec4(0.0, 1.0, 0.0, 1.0); }
+#endif
+)");
+  WriteContent("materials/green.json", R"({"shader": "shaders/green.glsl"})");
+  // Draws each program in a run of its own, as far as the renderer knows.
   const auto drawAfresh = [&] {
+    ProgramCache::ForgetKept();
     Content::UnloadEverything();
     Device::Get().framesSinceCompiling.reset();
-    const Ref<MeshRenderer> quad = Quad({1, 0, 0, 1}, {0, 0, 0});
-    const Color32 color = Shot().At(32, 32);
-    Destroy(quad);
+    const Ref<MeshRenderer> red = Quad({1, 0, 0, 1}, {-0.5F, 0, 0});
+    const Ref<MeshRenderer> green = Quad(kWhite, {0.5F, 0, 0}, "green");
+    const Bitmap shot = Shot();
+    Destroy(red);
+    Destroy(green);
     Frames();
-    return color;
+    return std::pair(shot.At(16, 32), shot.At(48, 32));
   };
-  const std::filesystem::path folder = DataFolder() / "shader_cache";
-  ASSERT_EQ(drawAfresh(), kRed);
-  ASSERT_TRUE(std::filesystem::exists(folder));
+  const auto keptFiles = [&] {
+    std::vector<std::filesystem::path> files;
+    for (const auto& file : std::filesystem::directory_iterator(DataFolder() / "shader_cache")) {
+      files.push_back(file.path());
+    }
+    std::ranges::sort(files);
+    return files;
+  };
+  const auto kRight = std::pair(kRed, kGreen);
+  ASSERT_EQ(drawAfresh(), kRight);
+  ASSERT_GE(keptFiles().size(), 2U);
+  ASSERT_EQ(drawAfresh(), kRight);
+  ASSERT_FALSE(Device::Get().framesSinceCompiling) << "the programs came from their files";
 
-  ProgramCache::ForgetKept();
-  EXPECT_EQ(drawAfresh(), kRed);
-  EXPECT_FALSE(Device::Get().framesSinceCompiling) << "the program came from its file";
-
-  for (const auto& file : std::filesystem::directory_iterator(folder)) {
-    Files::Write(file.path(), "not a program");
-  }
-  ProgramCache::ForgetKept();
-  EXPECT_EQ(drawAfresh(), kRed);
-  EXPECT_TRUE(Device::Get().framesSinceCompiling) << "it was compiled";
-  for (const auto& file : std::filesystem::directory_iterator(folder)) {
-    EXPECT_NE(Files::Read(file.path()), "not a program") << "and kept again";
+  for (const Spoiling& spoiling : kSpoilings) {
+    SCOPED_TRACE(spoiling.name);
+    const std::vector<std::filesystem::path> files = keptFiles();
+    spoiling.spoil(files);
+    EXPECT_EQ(drawAfresh(), kRight) << "no program is another's";
+    EXPECT_TRUE(Device::Get().framesSinceCompiling) << "they were compiled";
+    const int named = TakeLog("shader_cache");
+    if (spoiling.isNamed) EXPECT_GE(named, 2) << "and each spoilt file was named";
+    for (const std::filesystem::path& file : keptFiles()) {
+      EXPECT_LT(std::filesystem::file_size(file), ProgramCache::kLargestEntry);
+      EXPECT_NO_THROW(ProgramCache::Unpack(Files::Read(file), file.stem().string()))
+          << file << " was kept again";
+    }
+    EXPECT_EQ(drawAfresh(), kRight);
+    EXPECT_FALSE(Device::Get().framesSinceCompiling) << "and loads again";
   }
 }
 
