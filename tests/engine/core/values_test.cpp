@@ -63,7 +63,7 @@ TEST(TextTest, ValuesPrintInTheirPlainForms) {
             "True NULL 2 0.471 4 null");
   EXPECT_EQ(FormatFixed(0.25, 1) + FormatFixed(-0.01, 1) + FormatUpTo(10.001, 2), "0.30.010");
   EXPECT_EQ(DecodeUtf8(EncodeUtf8(U"é≡🦈") + "\xE2\x82"
-                                             "a\xC0\xAF"),
+                                                  "a\xC0\xAF"),
             U"é≡🦈\uFFFDa\uFFFD\uFFFD");
 }
 
@@ -109,6 +109,39 @@ TEST(StoredValueTest, RoundTripsAndToleratesOtherVersionsButNotWrongTypes) {
   for (const std::string& text : {std::string(R"({"catches": {"cod": 3000000000}})"),
                                   std::string(R"({"depth": "deep"})"), std::string(100000, '[')}) {
     EXPECT_THROW(FromJson(ParseJson(text, "test"), book), DataError);
+  }
+}
+
+TEST(JsonTest, AKeyThatComesAgainKeepsItsPlaceAndTakesTheLastValue) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"a": 1, "b": 2, "a": 3})", R"({"a":3,"b":2})"},
+      {R"([{"x": {"y": 1}, "z": 0, "x": [2]}, {"x": 1}])", R"([{"x":[2],"z":0},{"x":1}])"},
+      {R"({"a": {"a": 1, "a": 2}, "a": {"b": 3}})", R"({"a":{"b":3}})"},
+  };
+  for (const auto& [text, read] : cases) EXPECT_EQ(WriteJson(ParseJson(text, "test")), read);
+}
+
+TEST(JsonTest, RefusesDeepNestingAndMistakesNamingTheSource) {
+  const auto repeated = [](std::string_view text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) result += text;
+    return result;
+  };
+  const auto nested = [&](int depth) { return repeated("[", depth) + repeated("]", depth); };
+  EXPECT_NO_THROW(ParseJson(nested(128), "deep.json"));
+  const std::pair<std::string, const char*> cases[] = {
+      {nested(129), "deep.json: is nested too deeply"},
+      {repeated(R"({"a": )", 100'000), "deep.json: is nested too deeply"},
+      {R"({"a": tru})", "deep.json: parse error at line 1, column 10"},
+      {"[1] 2", "deep.json: parse error at line 1, column 5"},
+  };
+  for (const auto& [text, error] : cases) {
+    try {
+      ParseJson(text, "deep.json");
+      ADD_FAILURE() << text.substr(0, 20);
+    } catch (const DataError& thrown) {
+      EXPECT_THAT(thrown.what(), testing::StartsWith(error));
+    }
   }
 }
 
