@@ -75,7 +75,7 @@ class Type {
   }
 
   template <class Value, class Owner>
-  Type& Field(std::string name, Value Owner::*member) {
+  Type& Field(std::string name, Value Owner::* member) {
     _info._fields.push_back({std::move(name), &ValueTypeOf<Value>, [member](void* record) -> void* {
                                return &(static_cast<T*>(record)->*member);
                              }});
@@ -84,7 +84,7 @@ class Type {
 
   /// A reference that every scene must set, or its load fails.
   template <class Value, class Owner>
-  Type& Required(std::string name, Value Owner::*member) {
+  Type& Required(std::string name, Value Owner::* member) {
     Field(std::move(name), member);
     _info._fields.back().isRequired = true;
     return *this;
@@ -94,25 +94,27 @@ class Type {
   /// save. Stored data must hold it, readable: a record without it is refused whole, so that a
   /// list leaves it out rather than keep it under the default, where look-ups would find it first.
   template <class Value, class Owner>
-  Type& Identity(std::string name, Value Owner::*member) {
+  Type& Identity(std::string name, Value Owner::* member) {
     Field(std::move(name), member);
     _info._fields.back().isIdentity = true;
     return *this;
   }
 
   template <class Result, class Owner, class... Arg>
-  requires(sizeof...(Arg) <= 1) Type& Handler(std::string name, Result (Owner::*method)(Arg...)) {
+    requires(sizeof...(Arg) <= 1)
+  Type& Handler(std::string name, Result (Owner::*method)(Arg...)) {
     return AddHandler<Arg...>(std::move(name), method);
   }
 
   template <class Result, class Owner, class... Arg>
-  requires(sizeof...(Arg) <= 1) Type& Handler(std::string name,
-                                              Result (Owner::*method)(Arg...) const) {
+    requires(sizeof...(Arg) <= 1)
+  Type& Handler(std::string name, Result (Owner::*method)(Arg...) const) {
     return AddHandler<Arg...>(std::move(name), method);
   }
 
   template <class Result, class... Arg>
-  requires(sizeof...(Arg) <= 1) Type& Handler(std::string name, Result (*function)(Arg...)) {
+    requires(sizeof...(Arg) <= 1)
+  Type& Handler(std::string name, Result (*function)(Arg...)) {
     return AddHandler<Arg...>(std::move(name), [function](T&, Arg... arg) { function(arg...); });
   }
 
@@ -299,8 +301,7 @@ const ValueType& ValueTypeOf() {
   } else if constexpr (requires { typename T::mapped_type; }) {
     return Only<MapTypeOf<T>>();
   } else {
-    static_assert(
-        requires { &T::Describe; }, "A record needs a static Describe.");
+    static_assert(requires { &T::Describe; }, "A record needs a static Describe.");
     return TypeOf<T>();
   }
 }

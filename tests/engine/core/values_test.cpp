@@ -63,7 +63,7 @@ TEST(TextTest, ValuesPrintInTheirPlainForms) {
             "True NULL 2 0.471 4 null");
   EXPECT_EQ(FormatFixed(0.25, 1) + FormatFixed(-0.01, 1) + FormatUpTo(10.001, 2), "0.30.010");
   EXPECT_EQ(DecodeUtf8(EncodeUtf8(U"é≡🦈") + "\xE2\x82"
-                                                  "a\xC0\xAF"),
+                                             "a\xC0\xAF"),
             U"é≡🦈\uFFFDa\uFFFD\uFFFD");
 }
 
