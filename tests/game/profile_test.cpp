@@ -139,12 +139,44 @@ INSTANTIATE_TEST_SUITE_P(
                  "PlayerProfile.Progress.RegionProgressList: expected a list, found {}"},
         Unusable{"VersionAsText", Progress(R"("6")", "7"), 7, 2,
                  "PlayerProfile.Progress.Version: expected"},
-        Unusable{"StarsAsText", Progress("6", "7", R"([{"LevelProgress": [{"NumStars": "2"}]}])"),
+        Unusable{"StarsAsText", Progress("6", "7", R"([{"Region": 0, "LevelProgress": [{"Level": 0,
+                                         "NumStars": "2"}]}])"),
                  7, 0, "PlayerProfile.Progress.RegionProgressList.0.LevelProgress.0.NumStars"},
+        // A record that cannot say which one it is must not stand in for the real one.
+        Unusable{"RegionAsText",
+                 Progress("6", "7", R"([{"Region": "bad", "LevelProgress": [{"Level": 0}]},
+                                        {"Region": 0, "LevelProgress": [{"Level": 0,
+                                         "NumStars": 2}]}])"),
+                 7, 2, R"(PlayerProfile.Progress.RegionProgressList.0.Region: expected one of)"},
+        Unusable{"RegionNull",
+                 Progress("6", "7", R"([null, {"Region": 0, "LevelProgress": [{"Level": 0,
+                                         "NumStars": 2}]}])"),
+                 7, 2, "PlayerProfile.Progress.RegionProgressList.0.Region: is missing"},
+        Unusable{"LevelAsText",
+                 Progress("6", "7", R"([{"Region": 0, "LevelProgress": [{"Level": [0]},
+                                        {"Level": 0, "NumStars": 2}]}])"),
+                 7, 2, "PlayerProfile.Progress.RegionProgressList.0.LevelProgress.0.Level"},
         Unusable{"ProgressAsText", R"("PlayerProfile.Progress": "hello")", 50, 0,
                  R"(PlayerProfile.Progress: expected a PlayerProgress, found "hello")"},
         Unusable{"OtherVersion", Progress("5", "7"), 0, 0, ""}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(ProfileTest, AnUpgradeOrAFishOfAnUnreadableTypeIsLeftOutNotTakenForTheFirstType) {
+  Store(R"({"Version": 6, "Molluscs": 7,
+            "UpgradeProgress": [{"UpgradeType": "bad", "Level": 3}, {"Level": 2},
+                                {"UpgradeType": 1, "Level": 1}],
+            "FishCollection": {"Collectibles": [{"FishType": "bad", "NumCollected": 9},
+                                                {"FishType": 1, "NumCollected": 2}]}})");
+  StartQuietly();
+  EXPECT_EQ(Profile::TryGetUpgradeLevel(eUpgradeType::EXTRA_LIFE), std::nullopt);
+  EXPECT_EQ(Profile::TryGetUpgradeLevel(kSpeed), 1);
+  EXPECT_EQ(Profile::GetNumFishCollected(eFishType::GOLDEN_REDFISH), 0);
+  EXPECT_EQ(Profile::GetNumFishCollected(eFishType::ANNULAR_SEABEAM), 2);
+  EXPECT_EQ(TakeLog("Progress.UpgradeProgress.0.UpgradeType: expected one of"), 1);
+  EXPECT_EQ(TakeLog("Progress.UpgradeProgress.1.UpgradeType: is missing"), 1);
+  EXPECT_EQ(TakeLog("Progress.FishCollection.Collectibles.0.FishType: expected one of"), 1);
+  EXPECT_EQ(TakeLog("The old contents of SaveSlot_0 are kept in"), 1);
+}
 
 TEST_F(ProfileTest, ValuesOutOfRangeReadAsTheNearestValidOnes) {
   Store(R"({"Version": 6, "Molluscs": -5, "CurrentSkin": 12345, "CurrentTrail": -1,

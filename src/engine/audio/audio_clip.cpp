@@ -73,6 +73,10 @@ std::shared_ptr<AudioClip> AudioClip::Read(const std::string& path) {
   const auto clip = std::make_shared<AudioClip>();
   const std::optional<std::filesystem::path> file = Content::Locate(path);
   if (!file) throw DataError(path + ": there is no such file");
+  // The sound is decoded from the file as it plays, so only its size is checked here.
+  std::error_code unknown;
+  const std::uintmax_t bytes = std::filesystem::file_size(*file, unknown);
+  if (!unknown && bytes > Content::MaxBytes(path)) Content::RefuseTooLarge(path);
   SF_INFO info{};
   if (!OpenFile(*file, info) || info.frames <= 0 || info.frames > kMaxFrames) {
     throw DataError(path + ": is no sound that can be read");

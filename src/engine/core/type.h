@@ -90,6 +90,16 @@ class Type {
     return *this;
   }
 
+  /// The field that says which one a record is, as a region's number does among the regions of a
+  /// save. Stored data must hold it, readable: a record without it is refused whole, so that a
+  /// list leaves it out rather than keep it under the default, where look-ups would find it first.
+  template <class Value, class Owner>
+  Type& Identity(std::string name, Value Owner::* member) {
+    Field(std::move(name), member);
+    _info._fields.back().isIdentity = true;
+    return *this;
+  }
+
   template <class Result, class Owner, class... Arg>
     requires(sizeof...(Arg) <= 1)
   Type& Handler(std::string name, Result (Owner::*method)(Arg...)) {

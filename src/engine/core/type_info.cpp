@@ -87,13 +87,29 @@ void TypeInfo::CheckRequired(void* record, Reader& reader) const {
 void TypeInfo::Read(void* record, const Json& json, Reader& reader) const {
   if (_customRead) return _customRead(record, json, reader);
   if (json.is_object()) {
-    for (const auto& [name, value] : json.items()) ReadField(record, name, value, reader);
+    if (!reader.IsStrict()) ReadIdentity(record, json, reader);
+    for (const auto& [name, value] : json.items()) {
+      const FieldInfo* field = FindField(name);
+      if (!field || !field->isIdentity || reader.IsStrict()) ReadField(record, name, value, reader);
+    }
   } else if (!reader.IsStrict()) {
     if (!json.is_null()) reader.FailExpecting("a " + _name, json);
+    ReadIdentity(record, json, reader);
   } else if (!_shorthandField.empty()) {
     ReadField(record, _shorthandField, json, reader);
   } else {
     ReadTuple(record, json, reader);
+  }
+}
+
+/// Outside a part of its own, so that a failure fails the whole record.
+void TypeInfo::ReadIdentity(void* record, const Json& json, Reader& reader) const {
+  for (const FieldInfo& field : _fields) {
+    if (!field.isIdentity) continue;
+    const auto place = reader.Enter(field.name);
+    const auto value = json.find(field.name);
+    if (value == json.end()) reader.Fail("is missing, and it says which one this is");
+    field.type().Read(field.locate(record), *value, reader);
   }
 }
 

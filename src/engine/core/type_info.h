@@ -18,6 +18,7 @@ struct FieldInfo {
   const ValueType& (*type)();
   std::function<void*(void* record)> locate;
   bool isRequired = false;  ///< A reference that content must set.
+  bool isIdentity = false;  ///< Says which one of a list the record is; see `Type::Identity`.
 };
 
 /// An operation that content can call by name, with at most one argument.
@@ -64,6 +65,7 @@ class TypeInfo final : public ValueType {
   static TypeInfo& Add(const std::type_info& id, const char* signature, std::size_t size);
   void Inherit(const TypeInfo& base, void* (*toBase)(void*));
   void ReadTuple(void* record, const Json& json, Reader& reader) const;
+  void ReadIdentity(void* record, const Json& json, Reader& reader) const;
 
   std::string _name;
   std::string _fullName;

@@ -420,6 +420,7 @@ void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<std::byte> p
 
 void Bitmap::RequireWholeSvg(std::string_view text) {
   std::vector<std::string_view> open;
+  int elements = 0;
   for (std::size_t start = text.find('<'); start != text.npos; start = text.find('<', start)) {
     const std::size_t end = EndOfMarkup(text, start);
     if (end == text.npos) throw DataError("is cut short, inside a tag");
@@ -430,6 +431,10 @@ void Bitmap::RequireWholeSvg(std::string_view text) {
     const std::string_view rest = markup.substr(isClosing ? 1 : 0);
     const std::string_view name = rest.substr(0, rest.find_first_of(" \t\r\n/"));
     if (!isClosing) {
+      if (++elements > kMaxSvgElements) {
+        throw DataError(
+            Format("has more than the {} elements that a picture may", kMaxSvgElements));
+      }
       if (!markup.ends_with('/')) open.push_back(name);
     } else if (open.empty() || open.back() != name) {
       throw DataError(Format("closes <{}> where it is not open", name));

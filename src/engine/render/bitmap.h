@@ -31,6 +31,11 @@ struct Bitmap {
   static constexpr int kMaxSide = 16384;
   static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
 
+  /// The most elements that an SVG may have: the reader holds each one's shape, and draws every
+  /// shape over the picture, so that time and memory grow with their number. Four times the
+  /// pack's largest.
+  static constexpr int kMaxSvgElements = 25'000;
+
   /// These throw `DataError`. An SVG is drawn as large as fits into `size`, or else at the size
   /// that its root states, by its width and height or else its view box.
   static Bitmap FromPng(std::string_view bytes);
@@ -43,7 +48,8 @@ struct Bitmap {
                       int pixelBytes);
 
   /// Throws `DataError` when the text is no whole document: cut short, or with an element closed
-  /// out of turn. The SVG reader draws what it has of such a file, without a word.
+  /// out of turn, which the SVG reader draws what it has of without a word; or when it has more
+  /// elements than a picture may.
   static void RequireWholeSvg(std::string_view text);
 
   /// The size that `FromSvg` draws an SVG at when it is given none. Throws `DataError` when the

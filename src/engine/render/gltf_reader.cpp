@@ -51,7 +51,7 @@ class GltfReader {
   void Read() {
     _model.nodes.resize(_file.nodes.size());
     _model.roots = Item(_file.scenes, std::max(_file.defaultScene, 0)).nodes;
-    for (const int root : _model.roots) ReadNode(root, "");
+    for (const int root : _model.roots) ReadNode(root, "", 1);
     for (const tinygltf::Animation& animation : _file.animations) ReadAnimation(animation);
   }
 
@@ -86,16 +86,20 @@ class GltfReader {
     return found == primitive.attributes.end() ? std::vector<Vec4>() : Values(found->second);
   }
 
-  void ReadNode(int index, const std::string& parentPath) {
+  /// A node at a depth below the top, where the roots are at 1.
+  void ReadNode(int index, const std::string& parentPath, int depth) {
     const tinygltf::Node& source = Item(_file.nodes, index);
     ModelNode& node = _model.nodes[index];
     if (!node.path.empty()) throw DataError("its nodes are no tree");
+    if (depth > Content::kMaxTreeDepth) {
+      throw DataError(Format("its nodes stand more than {} deep", Content::kMaxTreeDepth));
+    }
     node.name = source.name.empty() ? Format("Node{}", index) : ReplaceAll(source.name, "/", "_");
     node.path = parentPath + node.name;
     node.children = source.children;
     ReadPose(source, node);
     if (source.mesh >= 0) ReadParts(source, node);
-    for (const int child : source.children) ReadNode(child, node.path + "/");
+    for (const int child : source.children) ReadNode(child, node.path + "/", depth + 1);
   }
 
   static void ReadPose(const tinygltf::Node& source, ModelNode& node) {

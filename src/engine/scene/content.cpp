@@ -34,6 +34,10 @@ std::string Extension(std::string_view path) { return std::filesystem::path(path
 
 /// Files may refer to each other in a ring, but not be made of each other.
 auto MarkAsBeingRead(const std::string& path) {
+  if (filesBeingRead.size() >= kMaxNestedReads) {
+    throw DataError(
+        Format("{}: is read within {} other files, more than may be", path, filesBeingRead.size()));
+  }
   if (!filesBeingRead.insert(path).second) throw DataError(path + ": is its own template");
   return ScopeExit([path] { filesBeingRead.erase(path); });
 }
@@ -235,9 +239,11 @@ Ref<SceneObject> BuildTree(const std::string& path, bool isScene) {
 std::vector<std::string> TemplatesToRead(const std::string& path) {
   std::vector<std::string> order;
   std::set<std::string> seen = {path};
-  const std::function<void(const std::string&)> visit = [&](const std::string& file) {
+  // A chain deeper than a read may go is left for the load to refuse.
+  const std::function<void(const std::string&, int)> visit = [&](const std::string& file,
+                                                                 int depth) {
     // What an importer makes of a file names no template.
-    if (importers.contains(Extension(file))) return;
+    if (importers.contains(Extension(file)) || depth >= kMaxNestedReads) return;
     Json json;
     try {
       json = ReadJson(file);
@@ -248,11 +254,11 @@ std::vector<std::string> TemplatesToRead(const std::string& path) {
       const auto cached = templates.find(named);
       if (cached != templates.end() && cached->second.root) continue;
       if (!seen.insert(named).second) continue;
-      visit(named);
+      visit(named, depth + 1);
       order.push_back(named);
     }
   };
-  visit(path);
+  visit(path, 0);
   return order;
 }
 

@@ -29,6 +29,15 @@ struct ProjectFile {
 /// to the pack, as "art/kit/panel.svg". See docs/content.md for the formats.
 namespace Content {
 
+/// The most objects that may stand inside each other in a tree read from files: a scene, a
+/// template with the templates that it copies, a model. Whatever walks a tree by recursion stays
+/// well within its stack; the pack's deepest trees are under ten objects deep.
+inline constexpr int kMaxTreeDepth = 64;
+
+/// The most files that may be read each inside the read of another, as a template is within the
+/// file that copies it, or an asset within the one that names it.
+inline constexpr int kMaxNestedReads = 32;
+
 /// Adds a folder whose files take precedence over those mounted before.
 void Mount(const std::filesystem::path& folder);
 void Unmount(const std::filesystem::path& folder);
@@ -39,7 +48,13 @@ std::optional<std::filesystem::path> Locate(std::string_view path);
 /// The paths of all files below a folder of the pack, sorted.
 std::vector<std::string> List(std::string_view folder = {});
 
-/// These throw `DataError`.
+/// The most bytes that a file of the pack may hold, by its kind.
+std::uintmax_t MaxBytes(std::string_view path);
+
+/// Throws `DataError` for a file that holds more than `MaxBytes`.
+[[noreturn]] void RefuseTooLarge(std::string_view path);
+
+/// These throw `DataError`. A file is read whole, up to `MaxBytes`.
 std::string ReadFile(std::string_view path);
 Json ReadJson(std::string_view path);
 const ProjectFile& Project();

@@ -12,6 +12,24 @@ namespace fs = std::filesystem;
 /// The last mounted comes first.
 std::vector<fs::path> mounts;
 
+constexpr std::uintmax_t kMegabyte = 1 << 20;
+
+/// The most that a file of each kind may hold, far above the largest of its kind in the pack (a
+/// tenth of these at most), so that a damaged or hostile file is refused before it is read whole.
+constexpr std::uintmax_t kMaxDataBytes = 8 * kMegabyte;  ///< Scenes, templates, data and texts.
+constexpr std::uintmax_t kMaxSvgBytes = 8 * kMegabyte;
+constexpr std::uintmax_t kMaxPngBytes = 32 * kMegabyte;
+constexpr std::uintmax_t kMaxModelBytes = 32 * kMegabyte;  ///< A binary glTF, with its buffers.
+constexpr std::uintmax_t kMaxSoundBytes = 32 * kMegabyte;
+constexpr std::uintmax_t kMaxShaderBytes = 1 * kMegabyte;
+constexpr std::uintmax_t kMaxFontBytes = 32 * kMegabyte;
+constexpr std::uintmax_t kMaxOtherBytes = 64 * kMegabyte;
+
+constexpr std::pair<std::string_view, std::uintmax_t> kMaxBytesOfKind[] = {
+    {".json", kMaxDataBytes},   {".txt", kMaxDataBytes},  {".svg", kMaxSvgBytes},
+    {".png", kMaxPngBytes},     {".glb", kMaxModelBytes}, {".ogg", kMaxSoundBytes},
+    {".glsl", kMaxShaderBytes}, {".ttf", kMaxFontBytes},  {".otf", kMaxFontBytes}};
+
 std::string ResourcePath(std::string_view name, std::string_view extension = ".json") {
   return Format("resources/{}{}", name, extension);
 }
@@ -53,11 +71,26 @@ std::vector<std::string> Content::List(std::string_view folder) {
   return {paths.begin(), paths.end()};
 }
 
+std::uintmax_t Content::MaxBytes(std::string_view path) {
+  const std::string extension = fs::path(path).extension();
+  for (const auto& [kind, bytes] : kMaxBytesOfKind) {
+    if (extension == kind) return bytes;
+  }
+  return kMaxOtherBytes;
+}
+
+void Content::RefuseTooLarge(std::string_view path) {
+  throw DataError(Format("{}: holds more than the {} MB that a file of its kind may", path,
+                         MaxBytes(path) / kMegabyte));
+}
+
 std::string Content::ReadFile(std::string_view path) {
   const std::optional<fs::path> file = Locate(path);
   if (!file) throw DataError(Format("{}: there is no such file in the content pack", path));
   try {
-    return Files::Read(*file);
+    return Files::Read(*file, MaxBytes(path));
+  } catch (const FileTooLarge&) {
+    RefuseTooLarge(path);
   } catch (const FileError& error) {
     throw DataError(error.what());
   }

@@ -122,7 +122,10 @@ void Transform::Attach(Ref<Transform> parent) {
 
 void Transform::Detach() {
   const Ref<Transform> parent = std::exchange(_parent, nullptr);
-  std::erase(parent ? parent->_children : World::Get().roots, Ref(this));
+  // Looked for from the end, where a tree that is freed takes its children from.
+  auto& siblings = parent ? parent->_children : World::Get().roots;
+  const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), Ref(this));
+  if (found != siblings.rend()) siblings.erase(std::next(found).base());
   if (parent) parent->OnChildrenChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/tree_reader.h"
 
+#include <unordered_map>
+
 #include "engine/core/json.h"
 #include "engine/scene/layers.h"
 
@@ -13,6 +15,26 @@ bool IsComponentKey(const std::string& key) {
 bool IsTransformType(const TypeInfo& type) {
   const FieldInfo* scale = type.FindField("scale");
   return scale && dynamic_cast<Transform*>(type.Create().get());
+}
+
+/// How many objects there are from the top of the tree down to this one, itself included.
+int LevelOf(const Transform& object) {
+  int level = 1;
+  for (Ref<Transform> at = object.Parent(); at; at = at->Parent()) ++level;
+  return level;
+}
+
+/// How many objects deep the tree goes below its top, the top included.
+int HeightOf(const Transform& top) {
+  int height = 0;
+  std::vector<std::pair<const Transform*, int>> toVisit = {{&top, 1}};
+  while (!toVisit.empty()) {
+    const auto [at, level] = toVisit.back();
+    toVisit.pop_back();
+    height = std::max(height, level);
+    for (const Ref<Transform>& child : at->Children()) toVisit.emplace_back(child.Get(), level + 1);
+  }
+  return height;
 }
 
 }  // namespace
@@ -35,11 +57,23 @@ void TreeReader::Read(const Json& json, const std::string& defaultName, bool isS
 Ref<SceneObject> TreeReader::CreateObject(const Json& json, const std::string& name,
                                           Ref<Transform> parent) {
   const std::string path = TextAt(json, "template");
-  if (path.empty()) return SceneObject::CreateInert(name, TransformTypeOf(json), parent);
+  const int level = parent ? LevelOf(*parent) : 0;
+  if (path.empty()) {
+    RequireDepth(level + 1);
+    return SceneObject::CreateInert(name, TransformTypeOf(json), parent);
+  }
   const auto place = Enter("template");
-  const Ref<SceneObject> object = RequireWholeTemplate(path)->CopyInert(parent);
+  const Ref<SceneObject> original = RequireWholeTemplate(path);
+  RequireDepth(level + HeightOf(original->GetTransform()));
+  const Ref<SceneObject> object = original->CopyInert(parent);
   object->SetName(name);
   return object;
+}
+
+void TreeReader::RequireDepth(int depth) {
+  if (depth <= Content::kMaxTreeDepth) return;
+  Fail(Format("objects would stand {} deep, more than the {} that a tree may", depth,
+              Content::kMaxTreeDepth));
 }
 
 const TypeInfo& TreeReader::TransformTypeOf(const Json& json) {
@@ -79,7 +113,10 @@ void TreeReader::BuildComponent(SceneObject& object, const std::string& key, con
 
 void TreeReader::BuildChildren(SceneObject& object, const Json& children) {
   Transform& parent = object.GetTransform();
-  const int inherited = parent.ChildCount();
+  // The objects that the template gave it, the first of each name, which a child of that name
+  // overrides.
+  std::unordered_map<std::string, Ref<Transform>> inherited;
+  for (const Ref<Transform>& child : parent.Children()) inherited.try_emplace(child->Name(), child);
   if (!children.is_array()) {
     const auto place = Enter(PlaceOf(object) + "children");
     FailExpecting("a list", children);
@@ -95,9 +132,16 @@ void TreeReader::BuildChildren(SceneObject& object, const Json& children) {
 
       // A name that the template already has, or a path, overrides that object.
       const bool isPath = name.find('/') != std::string::npos;
-      const Ref<Transform> match = json.contains("template") ? nullptr : parent.Find(name);
-      if (match && match->Parent() && match->Parent()->IsInside(parent) &&
-          (isPath || match->SiblingIndex() < inherited)) {
+      const auto overridden = [&]() -> Ref<Transform> {
+        if (json.contains("template")) return nullptr;
+        if (!isPath) {
+          const auto found = inherited.find(name);
+          return found == inherited.end() ? nullptr : found->second;
+        }
+        const Ref<Transform> found = parent.Find(name);
+        return found && found->Parent() && found->Parent()->IsInside(parent) ? found : nullptr;
+      };
+      if (const Ref<Transform> match = overridden()) {
         child = match->Owner();
       } else if (isPath) {
         Fail(Format("there is no \"{}\" to override", name));

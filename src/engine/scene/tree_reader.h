@@ -30,6 +30,8 @@ class TreeReader final : public ContentReader {
   Ref<Transform> FindNearestNamed(const std::string& name);
 
   Ref<SceneObject> CreateObject(const Json& json, const std::string& name, Ref<Transform> parent);
+  /// Fails for a tree that would be deeper than a tree may be.
+  void RequireDepth(int depth);
   const TypeInfo& TransformTypeOf(const Json& json);
   void Build(SceneObject& object, const Json& json);
   void BuildComponent(SceneObject& object, const std::string& key, const Json& json);

@@ -26,7 +26,8 @@ std::string ReadFontFile(const std::string& name) {
   std::filesystem::path folder = Application::ProgramFolder() / "fonts";
   if (!is_directory(folder)) folder = Application::ProgramFolder() / "../share/sandfin/fonts";
   const std::filesystem::path openType = folder / (name + ".otf");
-  return Files::Read(Files::Exists(openType) ? openType : folder / (name + ".ttf"));
+  const std::filesystem::path file = Files::Exists(openType) ? openType : folder / (name + ".ttf");
+  return Files::Read(file, Content::MaxBytes(file.native()));
 }
 
 GlyphBitmap Box(int pixels) {

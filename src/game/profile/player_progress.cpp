@@ -17,22 +17,23 @@ bool IsFull(const FishCollectible& sticker) {
 }  // namespace
 
 void LevelProgress::Describe(Type<LevelProgress>& type) {
-  type.Field("Level", &LevelProgress::Level)
+  type.Identity("Level", &LevelProgress::Level)
       .Field("NumStars", &LevelProgress::NumStars)
       .Field("IsFactoid", &LevelProgress::IsFactoid);
 }
 
 void RegionProgress::Describe(Type<RegionProgress>& type) {
-  type.Field("Region", &RegionProgress::Region)
+  type.Identity("Region", &RegionProgress::Region)
       .Field("LevelProgress", &RegionProgress::LevelProgress);
 }
 
 void UpgradeProgress::Describe(Type<UpgradeProgress>& type) {
-  type.Field("UpgradeType", &UpgradeProgress::UpgradeType).Field("Level", &UpgradeProgress::Level);
+  type.Identity("UpgradeType", &UpgradeProgress::UpgradeType)
+      .Field("Level", &UpgradeProgress::Level);
 }
 
 void FishCollectible::Describe(Type<FishCollectible>& type) {
-  type.Field("FishType", &FishCollectible::FishType)
+  type.Identity("FishType", &FishCollectible::FishType)
       .Field("NumCollected", &FishCollectible::NumCollected)
       .Field("IsClaimed", &FishCollectible::IsClaimed);
 }

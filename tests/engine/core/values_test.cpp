@@ -112,6 +112,39 @@ TEST(StoredValueTest, RoundTripsAndToleratesOtherVersionsButNotWrongTypes) {
   }
 }
 
+TEST(JsonTest, AKeyThatComesAgainKeepsItsPlaceAndTakesTheLastValue) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"a": 1, "b": 2, "a": 3})", R"({"a":3,"b":2})"},
+      {R"([{"x": {"y": 1}, "z": 0, "x": [2]}, {"x": 1}])", R"([{"x":[2],"z":0},{"x":1}])"},
+      {R"({"a": {"a": 1, "a": 2}, "a": {"b": 3}})", R"({"a":{"b":3}})"},
+  };
+  for (const auto& [text, read] : cases) EXPECT_EQ(WriteJson(ParseJson(text, "test")), read);
+}
+
+TEST(JsonTest, RefusesDeepNestingAndMistakesNamingTheSource) {
+  const auto repeated = [](std::string_view text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) result += text;
+    return result;
+  };
+  const auto nested = [&](int depth) { return repeated("[", depth) + repeated("]", depth); };
+  EXPECT_NO_THROW(ParseJson(nested(128), "deep.json"));
+  const std::pair<std::string, const char*> cases[] = {
+      {nested(129), "deep.json: is nested too deeply"},
+      {repeated(R"({"a": )", 100'000), "deep.json: is nested too deeply"},
+      {R"({"a": tru})", "deep.json: parse error at line 1, column 10"},
+      {"[1] 2", "deep.json: parse error at line 1, column 5"},
+  };
+  for (const auto& [text, error] : cases) {
+    try {
+      ParseJson(text, "deep.json");
+      ADD_FAILURE() << text.substr(0, 20);
+    } catch (const DataError& thrown) {
+      EXPECT_THAT(thrown.what(), testing::StartsWith(error));
+    }
+  }
+}
+
 TEST(StoredValueTest, SalvageLeavesOutOnlyWhatCannotBeRead) {
   Logbook book;
   book.depth = 2;

@@ -5,6 +5,7 @@
 #include "engine/core/main_thread.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/svg_drawing.h"
 #include "engine/scene/content.h"
 
@@ -61,6 +62,46 @@ TEST_F(SvgWorkerTest, DrawsWhatIsWaitedForAsInPlaceWhetherTakenBackDroppedOrLeft
     EXPECT_FALSE(drawing->Error());
     EXPECT_TRUE(drawing->IsSolid()) << "the rim aside, the blue covers it all";
   }
+}
+
+TEST_F(SvgWorkerTest, AHostileFileIsDrawnOrRefusedByName) {
+  const std::string root =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+      R"(width="64" height="64">)";
+  const auto repeated = [](std::string_view text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) result += text;
+    return result;
+  };
+  std::string entities = R"(<!ENTITY a "aaaaaaaaaa">)";
+  for (char name = 'b'; name <= 'j'; ++name) {
+    entities += Format(R"(<!ENTITY {} "{}">)", name, repeated(Format("&{};", char(name - 1)), 10));
+  }
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"<!DOCTYPE svg [" + entities + "]>" + root + "<text>&j;</text></svg>", std::nullopt},
+      {R"(<!DOCTYPE svg [<!ENTITY x SYSTEM "file:///etc/passwd">]>)" + root +
+           "<text>&x;</text></svg>",
+       std::nullopt},
+      {root +
+           R"(<image xlink:href="/etc/passwd" width="9" height="9"/><use href="/etc/passwd#a"/>)" +
+           "</svg>",
+       std::nullopt},
+      {root + repeated("<g/>", Bitmap::kMaxSvgElements - 1) + "</svg>", std::nullopt},
+      {root + repeated("<g/>", Bitmap::kMaxSvgElements) + "</svg>",
+       "has more than the 25000 elements that a picture may"},
+      {root + repeated("<g>", 100'000) + repeated("</g>", 100'000) + "</svg>",
+       "has more than the 25000 elements"},
+      {root + repeated(R"(<rect width="64" height="64"/>)", 1'000'000) + "</svg>",
+       "hostile.svg: holds more than the 8 MB that a file of its kind may"},
+  };
+  SvgDrawing::drawsInPlace = true;
+  for (const auto& [text, error] : cases) {
+    Files::Write(folder / "pack/hostile.svg", text);
+    const std::shared_ptr<SvgDrawing> drawing = SvgDrawing::Start("hostile.svg", {64, 64}, 4);
+    EXPECT_EQ(drawing->TakePixels().empty(), error.has_value()) << text.substr(0, 200);
+    EXPECT_EQ(drawing->Error().value_or("").find(error.value_or("")), 0) << text.substr(0, 200);
+  }
+  SvgDrawing::drawsInPlace = false;
 }
 
 }  // namespace

@@ -1,6 +1,14 @@
+#include <numeric>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/core/bound_event.h"
+#include "engine/core/json.h"
+#include "engine/render/model.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/font.h"
 #include "support/engine_test.h"
 
 namespace sandfin {
@@ -266,6 +274,93 @@ TEST_F(ContentTest, ABadTemplateReadAheadIsReportedByTheBuildAndLosesNothing) {
   EXPECT_EQ(TakeLog("broken.json: Fish.sped: Fish has no such field"), 1);
   EXPECT_TRUE(resident);
   EXPECT_EQ(FindAll<Fish>().size(), 1);
+}
+
+/// A binary glTF file of bare nodes, each with the children that `childrenOf` gives it.
+std::string ModelFile(int nodes, const std::function<std::vector<int>(int)>& childrenOf,
+                      const std::vector<int>& roots) {
+  Json json = {{"asset", {{"version", "2.0"}}}, {"scenes", {{{"nodes", roots}}}}};
+  for (int i = 0; i < nodes; ++i)
+    json["nodes"].push_back({{"name", Format("n{}", i)}, {"children", childrenOf(i)}});
+  std::string chunk = WriteJson(json);
+  chunk.resize((chunk.size() + 3) / 4 * 4, ' ');
+  std::string glb = "glTF";
+  for (const std::uint32_t word :
+       {2U, std::uint32_t(20 + chunk.size()), std::uint32_t(chunk.size())})
+    glb.append(reinterpret_cast<const char*>(&word), 4);
+  return glb + "JSON" + chunk;
+}
+
+/// Objects inside each other, `levels` deep below the file's top.
+std::string Nested(int levels, std::string_view innermost = "") {
+  std::string json = Format("{{\"name\": \"L{}\"{}}}", levels, innermost);
+  for (int level = levels - 1; level > 0; --level)
+    json = Format(R"({{"name": "L{}", "children": [{}]}})", level, json);
+  return json;
+}
+
+TEST_F(ContentTest, ATreeDeeperThanATreeMayBeIsRefusedByItsFile) {
+  const auto chain = [](int i) { return std::vector<int>{i + 1}; };
+  const auto leaf = [](int) { return std::vector<int>(); };
+  // A template copied into a tree adds its own depth to where it is put.
+  WriteContent("deep.json", Format(R"({{"children": [{}]}})", Nested(40)));
+  for (int i = 0; i < 40; ++i) {
+    WriteContent(
+        Format("link{}.json", i),
+        i < 39 ? Format(R"({{"children": [{{"template": "link{}.json"}}]}})", i + 1) : "{}");
+  }
+  struct Case {
+    std::string scene;
+    std::string logged;  ///< Empty when nothing is.
+    bool loads;          ///< A model that cannot be read stands in as a cube.
+  };
+  const auto inScene = [](const std::string& object) {
+    return Format(R"({{"children": [{}]}})", object);
+  };
+  const Case cases[] = {
+      {inScene(Nested(63)), "", true},
+      {inScene(Nested(23, R"(, "template": "deep.json")")), "", true},
+      {inScene(Nested(24, R"(, "template": "deep.json")")),
+       "L23:children.template: objects would stand 65 deep, more than the 64 that a tree may",
+       false},
+      {inScene(R"({"template": "link0.json"})"), "is read within 32 other files", false},
+      {inScene(R"({"template": "chain.glb"})"), "chain.glb: its nodes stand more than 64", true},
+      {inScene(R"({"template": "wide.glb"})"), "", true},
+  };
+  WriteContent("chain.glb", ModelFile(10'000, chain, {0}));
+  std::vector<int> roots(10'000);
+  std::iota(roots.begin(), roots.end(), 0);
+  WriteContent("wide.glb", ModelFile(10'000, leaf, roots));
+  WriteContent("scenes/Empty.json", "{}");
+  for (const auto& [scene, logged, loads] : cases) {
+    WriteContent("scenes/Deep.json", scene);
+    EXPECT_EQ(LoadScene("Deep"), loads) << logged;
+    if (!logged.empty()) EXPECT_GE(TakeLog(logged), 1) << logged;
+    ASSERT_TRUE(LoadScene("Empty"));
+    Content::UnloadEverything();
+  }
+}
+
+TEST_F(ContentTest, AFileLargerThanItsKindMayBeIsRefusedByNameUnread) {
+  const std::pair<const char*, std::function<void(const std::string&)>> kinds[] = {
+      {"big.json", [](const std::string& path) { Content::LoadTemplate(path); }},
+      {"art/big.svg", [](const std::string& path) { Content::Load<Texture>(path); }},
+      {"art/big.png", [](const std::string& path) { Content::Load<Texture>(path); }},
+      {"models/big.glb", [](const std::string& path) { Content::Load<Model>(path); }},
+      {"sounds/big.ogg", [](const std::string& path) { Content::Load<AudioClip>(path); }},
+      {"shaders/big.glsl", [](const std::string& path) { Content::Load<Shader>(path); }},
+      {"fonts/big.ttf", [](const std::string& path) { Font::Named(path); }},
+  };
+  for (const auto& [path, load] : kinds) {
+    // Sparse, so that the file takes no room on the disk.
+    WriteContent(path, "");
+    std::filesystem::resize_file(Content::Locate(path).value(), Content::MaxBytes(path) + 1);
+    load(path);
+    EXPECT_EQ(TakeLog(Format("{}: holds more than the {} MB that a file of its kind may", path,
+                             Content::MaxBytes(path) >> 20)),
+              1)
+        << path;
+  }
 }
 
 }  // namespace
