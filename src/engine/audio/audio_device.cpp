@@ -26,7 +26,14 @@ bool Start(ALCdevice* opened, const ALCint* attributes) {
 
 }  // namespace
 
-bool Open() { return IsOpen() || Start(alcOpenDevice(nullptr), nullptr); }
+/// A voice sends to the reverb alone. The library keeps room for each send in every one of the
+/// voices that it makes ready, so this is 0.4 MB less than its default of two.
+constexpr ALCint kSends = 1;
+
+bool Open() {
+  constexpr ALCint kAttributes[] = {ALC_MAX_AUXILIARY_SENDS, kSends, 0};
+  return IsOpen() || Start(alcOpenDevice(nullptr), kAttributes);
+}
 
 bool OpenLoopback() {
   constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
@@ -35,6 +42,8 @@ bool OpenLoopback() {
                                 ALC_FLOAT_SOFT,
                                 ALC_FREQUENCY,
                                 kLoopbackFrequency,
+                                ALC_MAX_AUXILIARY_SENDS,
+                                kSends,
                                 0};
   if (!IsOpen()) isLoopback = Start(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
   return isLoopback;
