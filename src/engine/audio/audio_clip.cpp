@@ -82,7 +82,9 @@ std::shared_ptr<AudioClip> AudioClip::Read(const std::string& path) {
   clip->_frames = opened.Frames();
   clip->_channels = opened.Channels();
   clip->_frequency = opened.Frequency();
-  if (AudioDevice::IsOpen() && !AudioDevice::IsLoopback()) clip->StartDecoding();
+  if (clip->IsStreamed() && AudioDevice::IsOpen() && !AudioDevice::IsLoopback()) {
+    clip->StartDecodingHead();
+  }
   return clip;
 }
 
@@ -119,13 +121,9 @@ std::string AudioClip::FormatName() const {
   return Format("{} Hz {}", _frequency, _channels == 1 ? "mono" : "stereo");
 }
 
-void AudioClip::StartDecoding() {
-  if (IsStreamed()) {
-    const std::size_t count = AudioStream::HeadFrames(_frequency) * _channels;
-    _decodingHead = std::async(std::launch::async, DecodeToFloats, _file, count);
-  } else {
-    _decoding = std::async(std::launch::async, DecodeTo16Bits, _file, _frames * _channels);
-  }
+void AudioClip::StartDecodingHead() {
+  const std::size_t count = AudioStream::HeadFrames(_frequency) * _channels;
+  _decodingHead = std::async(std::launch::async, DecodeToFloats, _file, count);
 }
 
 unsigned AudioClip::DeviceBuffer() {
@@ -135,17 +133,14 @@ unsigned AudioClip::DeviceBuffer() {
     const ALenum format = isMono ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
     return _buffer = Upload(_samples, format, _frequency);
   }
-  if (!_decoding.valid()) StartDecoding();
-  // A rendered mix must be the same every time, so the loopback device waits.
-  const bool isReady = _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  if (!isReady && !AudioDevice::IsLoopback()) return 0;
+  // A short sound takes a millisecond or so to decode, and only one that plays takes memory.
   const ALenum format = isMono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-  return _buffer = Upload(_decoding.get(), format, _frequency);
+  return _buffer = Upload(DecodeTo16Bits(_file, _frames * _channels), format, _frequency);
 }
 
 std::shared_ptr<const std::vector<float>> AudioClip::StreamHead() {
   if (_head) return _head;
-  if (!_decodingHead.valid()) StartDecoding();
+  if (!_decodingHead.valid()) StartDecodingHead();
   const bool isReady = _decodingHead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   if (!isReady && !AudioDevice::IsLoopback()) return nullptr;
   return _head = std::make_shared<const std::vector<float>>(_decodingHead.get());
