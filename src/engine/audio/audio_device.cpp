@@ -36,15 +36,9 @@ bool Open() {
 }
 
 bool OpenLoopback() {
-  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                ALC_STEREO_SOFT,
-                                ALC_FORMAT_TYPE_SOFT,
-                                ALC_FLOAT_SOFT,
-                                ALC_FREQUENCY,
-                                kLoopbackFrequency,
-                                ALC_MAX_AUXILIARY_SENDS,
-                                kSends,
-                                0};
+  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackFrequency,
+                                ALC_MAX_AUXILIARY_SENDS,  kSends,          0};
   if (!IsOpen()) isLoopback = Start(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
   return isLoopback;
 }
