@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/registration.h"
+#include "engine/audio/audio_device.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/render/svg_drawing.h"
@@ -71,6 +72,8 @@ int Main(std::span<char* const> arguments) {
   if (launch.dataFolder.empty()) launch.dataFolder = scratch;
   if (!launch.Apply()) return 1;
   Window::Open({.size = launch.size, .isOffscreen = !settings.isInWindow});
+  // In a window it plays as the game does, sound and all; offscreen, nothing depends on a device.
+  if (settings.isInWindow) AudioDevice::Open();
   // A script opens no browser, even in a real window.
   Application::Current().openUrl = nullptr;
   RegisterApp();

@@ -122,25 +122,33 @@ TEST_F(AudioTest, VolumesButNotMutesOutlastARestart) {
 
 TEST_F(AudioTest, MusicCrossFadesAndFadesOut) {
   StartAudio();
-  TervaneAudio::PlayMusic("LOW");
-  const float full = Hear(kLow);
-  TervaneAudio::PlayMusic("HIGH", 1);
-  Seconds(0.25);
-  const std::vector<float> blend = Listen();
-  EXPECT_NEAR(StrengthOf(kLow, blend) / full, 0.75, 0.03);
-  EXPECT_NEAR(StrengthOf(kHigh, blend) / full, 0.25, 0.03);
+  // The same tone as a file long enough to be streamed, as the pack's tunes are.
+  WriteContent("music/high.wav", WaveFileOf(Sine(kHigh, 11), 1));
+  AddSound({.id = "HIGH_TUNE",
+            .clips = {Content::Load<AudioClip>("music/high.wav")},
+            .spatialBlend = 0});
+  ASSERT_TRUE(database->GetAudio("HIGH_TUNE")->clips[0]->IsStreamed());
+  for (const char* high : {"HIGH", "HIGH_TUNE"}) {
+    TervaneAudio::PlayMusic("LOW");
+    const float full = Hear(kLow);
+    TervaneAudio::PlayMusic(high, 1);
+    Seconds(0.25);
+    const std::vector<float> blend = Listen();
+    EXPECT_NEAR(StrengthOf(kLow, blend) / full, 0.75, 0.03) << high;
+    EXPECT_NEAR(StrengthOf(kHigh, blend) / full, 0.25, 0.03) << high;
 
-  TervaneAudio::PlayMusic("HIGH", 0);
-  EXPECT_EQ(Playing(), 2) << "The tune that is playing is left alone.";
-  Seconds(0.8);
-  EXPECT_LT(Hear(kLow), 0.001);
-  EXPECT_NEAR(Hear(kHigh) / full, 1, 0.03);
+    TervaneAudio::PlayMusic(high, 0);
+    EXPECT_EQ(Playing(), 2) << high << ": the tune that is playing is left alone.";
+    Seconds(0.8);
+    EXPECT_LT(Hear(kLow), 0.001) << high;
+    EXPECT_NEAR(Hear(kHigh) / full, 1, 0.03) << high;
 
-  TervaneAudio::FadeOutMusic(1);
-  Seconds(0.5);
-  EXPECT_NEAR(Hear(kHigh) / full, 0.5, 0.03);
-  Seconds(0.6);
-  EXPECT_EQ(Playing(), 0);
+    TervaneAudio::FadeOutMusic(1);
+    Seconds(0.5);
+    EXPECT_NEAR(Hear(kHigh) / full, 0.5, 0.03) << high;
+    Seconds(0.6);
+    EXPECT_EQ(Playing(), 0) << high;
+  }
 }
 
 TEST_F(AudioTest, ANewerTuneCancelsAFade) {
@@ -213,6 +221,12 @@ TEST_F(AudioTest, AnEntrysFiltersApplyToItAloneAndGiveAOneShotATail) {
   EXPECT_EQ(source->clip->Name(), "High_with_tail");
   EXPECT_EQ(source->clip->Length(), 6);
   EXPECT_EQ(muffled.GetClip(*source, true), muffled.clips[0]);
+
+  WriteContent("music/high.wav", WaveFileOf(Sine(kHigh, 11), 1));
+  muffled.clips = {Content::Load<AudioClip>("music/high.wav")};
+  EXPECT_LT(hear(muffled), 0.005);
+  EXPECT_FALSE(source->clip->IsStreamed()) << "A tail makes a copy in memory, of exact length.";
+  EXPECT_EQ(source->clip->Length(), 16);
   EXPECT_GT(hear(*database->GetAudio("HIGH")), 0.1);
   EXPECT_EQ(source->Owner().GetComponents<AudioFilter>().size(), 1);
 }

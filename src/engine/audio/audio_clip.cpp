@@ -1,39 +1,39 @@
 #include "engine/audio/audio_clip.h"
 
-#include <sndfile.h>
-
-#include <mutex>
-
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_stream.h"
 #include "engine/audio/openal.h"
+#include "engine/audio/sound_file.h"
 
 namespace sandfin {
 namespace {
 
 /// A damaged file can claim any length; this is over half an hour.
-constexpr sf_count_t kMaxFrames = 100'000'000;
+constexpr std::int64_t kMaxFrames = 100'000'000;
 
-using SoundFile = std::unique_ptr<SNDFILE, decltype(&sf_close)>;
-
-SoundFile OpenFile(const std::filesystem::path& path, SF_INFO& info) {
-  // Opening writes the library's one error state.
-  static std::mutex mutex;
-  const std::scoped_lock lock(mutex);
-  return {sf_open(path.c_str(), SFM_READ, &info), &sf_close};
-}
+/// A clip longer than this is streamed.
+constexpr float kLongestHeldSeconds = 10;
 
 /// Hands the file's first samples to `take` a block at a time, as many as it has up to `count`.
 void Decode(const std::filesystem::path& path, std::size_t count,
             const std::function<void(std::span<const float>)>& take) {
-  SF_INFO info{};
-  const SoundFile file = OpenFile(path, info);
+  SoundFile file(path);
   std::array<float, 4096> block;
-  while (file && count > 0) {
-    const sf_count_t read = sf_read_float(file.get(), block.data(), std::min(block.size(), count));
-    if (read <= 0) return;
+  while (count > 0) {
+    const std::size_t read = file.Read(std::span(block).first(std::min(block.size(), count)));
+    if (read == 0) return;
     take(std::span(block).first(read));
     count -= read;
   }
+}
+
+/// As many samples as asked for; silence where the file has none.
+std::vector<float> DecodeToFloats(const std::filesystem::path& path, std::size_t count) {
+  std::vector<float> samples(count);
+  auto next = samples.begin();
+  Decode(path, count,
+         [&](std::span<const float> block) { next = std::ranges::copy(block, next).out; });
+  return samples;
 }
 
 std::vector<std::int16_t> DecodeTo16Bits(const std::filesystem::path& path, std::size_t count) {
@@ -77,16 +77,18 @@ std::shared_ptr<AudioClip> AudioClip::Read(const std::string& path) {
   std::error_code unknown;
   const std::uintmax_t bytes = std::filesystem::file_size(*file, unknown);
   if (!unknown && bytes > Content::MaxBytes(path)) Content::RefuseTooLarge(path);
-  SF_INFO info{};
-  if (!OpenFile(*file, info) || info.frames <= 0 || info.frames > kMaxFrames) {
+  const SoundFile opened(*file);
+  if (!opened.IsOpen() || opened.Frames() <= 0 || opened.Frames() > kMaxFrames) {
     throw DataError(path + ": is no sound that can be read");
   }
-  if (info.channels > 2) throw DataError(path + ": is neither mono nor stereo");
+  if (opened.Channels() > 2) throw DataError(path + ": is neither mono nor stereo");
   clip->_file = *file;
-  clip->_frames = info.frames;
-  clip->_channels = info.channels;
-  clip->_frequency = info.samplerate;
-  if (AudioDevice::IsOpen() && !AudioDevice::IsLoopback()) clip->StartDecoding();
+  clip->_frames = opened.Frames();
+  clip->_channels = opened.Channels();
+  clip->_frequency = opened.Frequency();
+  if (clip->IsStreamed() && AudioDevice::IsOpen() && !AudioDevice::IsLoopback()) {
+    clip->StartDecodingHead();
+  }
   return clip;
 }
 
@@ -109,15 +111,13 @@ AudioClip::~AudioClip() {
 }
 
 std::vector<float> AudioClip::ReadSamples() const {
-  if (_file.empty()) return _samples;
-  std::vector<float> samples(_frames * _channels);
-  auto next = samples.begin();
-  Decode(_file, samples.size(),
-         [&](std::span<const float> block) { next = std::ranges::copy(block, next).out; });
-  return samples;
+  return _file.empty() ? _samples : DecodeToFloats(_file, _frames * _channels);
 }
 
+bool AudioClip::IsStreamed() const { return !_file.empty() && Length() > kLongestHeldSeconds; }
+
 std::size_t AudioClip::MemorySize() const {
+  if (IsStreamed()) return AudioStream::HeadFrames(_frequency) * _channels * sizeof(float);
   return _frames * _channels * (_file.empty() ? sizeof(float) : sizeof(std::int16_t));
 }
 
@@ -125,8 +125,9 @@ std::string AudioClip::FormatName() const {
   return Format("{} Hz {}", _frequency, _channels == 1 ? "mono" : "stereo");
 }
 
-void AudioClip::StartDecoding() {
-  _decoding = std::async(std::launch::async, DecodeTo16Bits, _file, _frames * _channels);
+void AudioClip::StartDecodingHead() {
+  const std::size_t count = AudioStream::HeadFrames(_frequency) * _channels;
+  _decodingHead = std::async(std::launch::async, DecodeToFloats, _file, count);
 }
 
 unsigned AudioClip::DeviceBuffer() {
@@ -136,12 +137,17 @@ unsigned AudioClip::DeviceBuffer() {
     const ALenum format = isMono ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
     return _buffer = Upload(_samples, format, _frequency);
   }
-  if (!_decoding.valid()) StartDecoding();
-  // A rendered mix must be the same every time, so the loopback device waits.
-  const bool isReady = _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  if (!isReady && !AudioDevice::IsLoopback()) return 0;
+  // A short sound takes a millisecond or so to decode, and only one that plays takes memory.
   const ALenum format = isMono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-  return _buffer = Upload(_decoding.get(), format, _frequency);
+  return _buffer = Upload(DecodeTo16Bits(_file, _frames * _channels), format, _frequency);
+}
+
+std::shared_ptr<const std::vector<float>> AudioClip::StreamHead() {
+  if (_head) return _head;
+  if (!_decodingHead.valid()) StartDecodingHead();
+  const bool isReady = _decodingHead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (!isReady && !AudioDevice::IsLoopback()) return nullptr;
+  return _head = std::make_shared<const std::vector<float>>(_decodingHead.get());
 }
 
 }  // namespace sandfin

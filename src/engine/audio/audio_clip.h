@@ -6,8 +6,10 @@
 
 namespace sandfin {
 
-/// A mono or stereo sound. Loading one reads only the head of its file; while a device is open, the
-/// rest is decoded on another thread, so that even a long tune never holds up a frame.
+/// A mono or stereo sound. Loading one reads only the head of its file. A short sound is decoded
+/// whole as it first plays on a device, which holds it from then on; a long one, such as a tune, is
+/// streamed: while a device is open, its first samples are decoded ahead on another thread, and
+/// each playing decodes the rest a little ahead of the device, on a worker.
 class AudioClip final : public Asset {
  public:
   /// A file that is missing or cannot be read logs an error that names it, and gives a short
@@ -27,6 +29,9 @@ class AudioClip final : public Asset {
   /// In seconds.
   float Length() const { return static_cast<float>(_frames) / static_cast<float>(_frequency); }
 
+  /// Whether each playing decodes it as it goes, which a long sound from a file does.
+  bool IsStreamed() const;
+
   /// All the samples, interleaved. A file is decoded inside the call.
   std::vector<float> ReadSamples() const;
 
@@ -39,16 +44,20 @@ class AudioClip final : public Asset {
   /// Throws `DataError`.
   static std::shared_ptr<AudioClip> Read(const std::string& path);
 
-  /// The device's copy of the sound; 0 while that is still being decoded.
+  /// The device's copy of a clip that is not streamed, decoded when first asked for.
   unsigned DeviceBuffer();
-  void StartDecoding();
+
+  /// Of a streamed clip, its first samples; null while they are still being decoded.
+  std::shared_ptr<const std::vector<float>> StreamHead();
+  void StartDecodingHead();
 
   std::filesystem::path _file;
   std::vector<float> _samples;  ///< Only of a clip without a file.
   std::size_t _frames = 0;
   int _channels = 1;
   int _frequency = 1;
-  std::future<std::vector<std::int16_t>> _decoding;
+  std::future<std::vector<float>> _decodingHead;
+  std::shared_ptr<const std::vector<float>> _head;
   unsigned _buffer = 0;
 };
 

@@ -68,11 +68,12 @@ struct CutoffSettings {
 struct LowPassSettings : CutoffSettings {};
 struct HighPassSettings : CutoffSettings {};
 
-/// Interleaved samples on their way through the filters.
-struct Signal {
-  std::vector<float> samples;
-  int channels;
-  int frequency;
+/// Shapes interleaved samples a block of whole frames at a time, for one playing of a sound: what a
+/// block leaves ringing carries into the next, and before the first there is silence.
+class SampleProcessor {
+ public:
+  virtual ~SampleProcessor() = default;
+  virtual void Process(std::span<float> block) = 0;
 };
 
 class AudioFilter : public Component {};
@@ -80,7 +81,8 @@ class AudioFilter : public Component {};
 /// A filter that works on a clip's samples, since the device has none with its parameters.
 class SampleFilter : public AudioFilter {
  public:
-  virtual void Process(Signal& signal) const = 0;
+  /// A processor with the settings as they are now, for a sound of this shape.
+  virtual std::unique_ptr<SampleProcessor> Start(int channels, int frequency) const = 0;
 };
 
 /// Gives a filter its settings.
@@ -96,23 +98,23 @@ class FilterWith : public Kind {
 class AudioReverbFilter final : public FilterWith<ReverbSettings, AudioFilter> {};
 
 class AudioEchoFilter final : public FilterWith<EchoSettings> {
-  void Process(Signal& signal) const override;
+  std::unique_ptr<SampleProcessor> Start(int channels, int frequency) const override;
 };
 
 class AudioChorusFilter final : public FilterWith<ChorusSettings> {
-  void Process(Signal& signal) const override;
+  std::unique_ptr<SampleProcessor> Start(int channels, int frequency) const override;
 };
 
 class AudioDistortionFilter final : public FilterWith<DistortionSettings> {
-  void Process(Signal& signal) const override;
+  std::unique_ptr<SampleProcessor> Start(int channels, int frequency) const override;
 };
 
 class AudioLowPassFilter final : public FilterWith<LowPassSettings> {
-  void Process(Signal& signal) const override;
+  std::unique_ptr<SampleProcessor> Start(int channels, int frequency) const override;
 };
 
 class AudioHighPassFilter final : public FilterWith<HighPassSettings> {
-  void Process(Signal& signal) const override;
+  std::unique_ptr<SampleProcessor> Start(int channels, int frequency) const override;
 };
 
 }  // namespace sandfin

@@ -10,16 +10,14 @@ namespace {
 
 std::vector<Ref<AudioSource>> startedSources;
 
-/// The clip after the object's enabled filters, in the order they were added.
-std::shared_ptr<AudioClip> Filtered(const std::shared_ptr<AudioClip>& clip,
-                                    const SceneObject& object) {
-  std::vector<Ref<SampleFilter>> filters = object.GetComponents<SampleFilter>();
-  std::erase_if(filters, [](const Ref<SampleFilter>& filter) { return !filter->IsEnabled(); });
-  if (filters.empty()) return clip;
-  Signal signal{clip->ReadSamples(), clip->Channels(), clip->Frequency()};
-  for (const Ref<SampleFilter>& filter : filters) filter->Process(signal);
-  return AudioClip::Create(clip->Name(), std::move(signal.samples), signal.channels,
-                           signal.frequency);
+/// The object's enabled sample filters, in the order they were added, for one playing of the clip.
+std::vector<std::unique_ptr<SampleProcessor>> FiltersFor(const AudioClip& clip,
+                                                         const SceneObject& object) {
+  std::vector<std::unique_ptr<SampleProcessor>> filters;
+  for (const Ref<SampleFilter>& filter : object.GetComponents<SampleFilter>()) {
+    if (filter->IsEnabled()) filters.push_back(filter->Start(clip.Channels(), clip.Frequency()));
+  }
+  return filters;
 }
 
 /// Where the point is as the listener sees it.
@@ -69,7 +67,7 @@ void AudioSource::Play() {
   if (std::ranges::count(startedSources, Ref(this)) == 0) startedSources.emplace_back(this);
   if (!AudioDevice::IsOpen()) return;
 
-  _voice = std::make_unique<Voice>(Filtered(clip, Owner()));
+  _voice = std::make_unique<Voice>(clip, FiltersFor(*clip, Owner()));
   const Ref<AudioReverbFilter> reverb = GetComponent<AudioReverbFilter>();
   if (reverb && reverb->IsEnabled()) _voice->AddReverb(reverb->settings);
 }

@@ -74,7 +74,15 @@ void SetDryGain(ALuint source, float gain) {
 
 }  // namespace
 
-Voice::Voice(std::shared_ptr<AudioClip> clip) : _clip(std::move(clip)) {
+Voice::Voice(std::shared_ptr<AudioClip> clip, std::vector<std::unique_ptr<SampleProcessor>> filters)
+    : _clip(std::move(clip)), _filters(std::move(filters)) {
+  if (!_clip->IsStreamed() && !_filters.empty()) {
+    std::vector<float> samples = _clip->ReadSamples();
+    for (const std::unique_ptr<SampleProcessor>& filter : _filters) filter->Process(samples);
+    _clip =
+        AudioClip::Create(_clip->Name(), std::move(samples), _clip->Channels(), _clip->Frequency());
+    _filters.clear();
+  }
   alGenSources(1, &_source);
   if (_source == 0) return;
   alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
@@ -82,6 +90,8 @@ Voice::Voice(std::shared_ptr<AudioClip> clip) : _clip(std::move(clip)) {
 }
 
 Voice::~Voice() {
+  // The stream gives its buffers back before the source goes.
+  _stream.reset();
   if (!AudioDevice::IsOpen()) return;
   if (_source != 0) alDeleteSources(1, &_source);
   if (_reverbSlot != 0) alDeleteAuxiliaryEffectSlots(1, &_reverbSlot);
@@ -106,11 +116,28 @@ void Voice::Update(const Settings& settings) {
   if (_source == 0) return;
   alSourcef(_source, AL_GAIN, settings.gain);
   alSourcef(_source, AL_PITCH, std::max(settings.pitch, 0.01F));
-  alSourcei(_source, AL_LOOPING, settings.loops);
   const float pan = Clamp(settings.pan, -1, 1);
   alSource3f(_source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
-  if (_hasStarted) return;
+  if (_stream) {
+    _stream->SetLoops(settings.loops);
+  } else if (!_clip->IsStreamed()) {
+    alSourcei(_source, AL_LOOPING, settings.loops);
+  }
+  if (!_hasStarted) Start(settings.loops);
+}
 
+void Voice::Start(bool loops) {
+  if (_clip->IsStreamed()) {
+    const std::shared_ptr<const std::vector<float>> head = _clip->StreamHead();
+    if (!head) return;
+    // Only now that the source has its settings, so that it starts as loud as it should.
+    _stream = std::make_unique<AudioStream>(
+        AudioStream::Sound{_clip->_file, _clip->Frames(), _clip->Channels(), _clip->Frequency(),
+                           head},
+        _source, std::move(_filters), loops);
+    _hasStarted = true;
+    return;
+  }
   const ALuint buffer = _clip->DeviceBuffer();
   if (buffer == 0) return;
   alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
@@ -119,6 +146,7 @@ void Voice::Update(const Settings& settings) {
 }
 
 bool Voice::HasEnded() const {
+  if (_stream) return _stream->HasEnded();
   ALint state = AL_STOPPED;
   if (_source != 0) alGetSourcei(_source, AL_SOURCE_STATE, &state);
   return state == AL_STOPPED;

@@ -123,6 +123,81 @@ TEST_F(AudioSourceTest, EchoChorusAndReverbRingOn) {
   EXPECT_GT(std::ranges::max(Between(Hear(blip, R"("AudioReverbFilter": {},)"), 0.2, 0.5)), 0.002);
 }
 
+TEST_F(AudioSourceTest, ALongSoundStreamsAsItWouldPlayHeld) {
+  // Stereo, with a pitch on each side that swells over the sound, so that a block out of place or
+  // a channel swapped shows.
+  constexpr double kSeconds = 10.5;
+  std::vector<float> samples;
+  for (int frame = 0; frame < kSeconds * AudioDevice::kLoopbackFrequency; ++frame) {
+    const double time = static_cast<double>(frame) / AudioDevice::kLoopbackFrequency;
+    const double swell = 0.2 + 0.05 * time;
+    samples.push_back(static_cast<float>(swell * std::sin(2 * std::numbers::pi * 440 * time)));
+    samples.push_back(static_cast<float>(swell * std::sin(2 * std::numbers::pi * 700 * time)));
+  }
+  WriteContent("sounds/long.wav", WaveFileOf(samples, 2));
+  ASSERT_TRUE(AudioDevice::OpenLoopback());
+  const std::shared_ptr<AudioClip> streamed = Content::Load<AudioClip>("sounds/long.wav");
+  const std::shared_ptr<AudioClip> held =
+      AudioClip::Create("Held", streamed->ReadSamples(), 2, AudioDevice::kLoopbackFrequency);
+  ASSERT_TRUE(streamed->IsStreamed());
+  ASSERT_FALSE(held->IsStreamed());
+  EXPECT_DOUBLE_EQ(streamed->Length(), kSeconds);
+
+  struct Case {
+    std::string_view components;
+    bool loops;
+    double from;  ///< Seconds into the sound.
+    double seconds;
+  };
+  const Case cases[] = {
+      {"", false, 0, 2},
+      {"", true, 9.5, 2},  // Around the loop, to its start.
+      {"", false, 10, 1},  // Past the end.
+      {R"("AudioLowPassFilter": {"settings": {"cutoffFrequency": 600}},)", false, 0, 1.5},
+      {R"("AudioEchoFilter": {"settings": {"delay": 300}},)", false, 0, 1.5},
+      {R"("AudioChorusFilter": {}, "AudioDistortionFilter": {},)", false, 8.8, 1.5},
+  };
+  for (const Case& test : cases) {
+    const auto hear = [&](const std::shared_ptr<AudioClip>& clip) {
+      const Ref<SceneObject> object =
+          Spawn(Format(R"({{{} "AudioSource": {{}}}})", test.components));
+      const Ref<AudioSource> source = object->GetComponent<AudioSource>();
+      source->clip = clip;
+      source->loop = test.loops;
+      source->Play();
+      Frames();
+      // Played a little, then from the start again.
+      AudioDevice::Render(0.3);
+      source->Stop();
+      source->Play();
+      Frames();
+      AudioDevice::Render(test.from);
+      std::vector<float> mix = AudioDevice::Render(test.seconds);
+      Destroy(object);
+      Frames();
+      AudioDevice::Render(0.1);
+      return mix;
+    };
+    const std::vector<float> fromHeld = hear(held);
+    const std::vector<float> fromStream = hear(streamed);
+    EXPECT_GT(std::ranges::max(fromHeld), 0.1) << test.components << test.from;
+    EXPECT_EQ(fromStream, fromHeld) << test.components << test.from;
+  }
+}
+
+TEST_F(AudioSourceTest, AStreamedFileThatGoesMissingPlaysAsSilenceAndSaysSo) {
+  WriteContent("sounds/long.wav", WaveFileOf(Sine(500, 12), 1));
+  ASSERT_TRUE(AudioDevice::OpenLoopback());
+  const Ref<AudioSource> source = Add<AudioSource>();
+  source->clip = Content::Load<AudioClip>("sounds/long.wav");
+  std::filesystem::remove(*Content::Locate("sounds/long.wav"));
+  source->Play();
+  Frames();
+  EXPECT_THAT(AudioDevice::Render(1), testing::Each(0.0F));
+  EXPECT_EQ(TakeLog("long.wav: cannot be read to its end, which plays as silence"), 1);
+  EXPECT_TRUE(source->IsPlaying()) << "It keeps its length.";
+}
+
 TEST_F(AudioSourceTest, A3DSoundFadesWithDistanceAndComesFromItsSide) {
   ASSERT_TRUE(AudioDevice::OpenLoopback());
   Add<AudioListener>();
