@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/display.h"
@@ -14,6 +15,7 @@ namespace {
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
+bool isShown = false;
 
 [[noreturn]] void Fail(std::string_view problem) {
   const std::string message = Format("{} ({})", problem, SDL_GetError());
@@ -143,6 +145,7 @@ void Open(const Options& options) {
   if (!context) Fail("OpenGL ES 3 is not available");
   if (options.isOffscreen) return;
 
+  isShown = true;
   SDL_GL_SetSwapInterval(1);
   ReadSize();
   OpenAccelerometer();
@@ -152,6 +155,7 @@ void Open(const Options& options) {
 }
 
 void Close() {
+  isShown = false;
   if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
   if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
   SDL_Quit();
@@ -173,6 +177,33 @@ void KeepFrameRate(const Stopwatch& frame) {
   const int rate = Application::Current().targetFrameRate;
   if (rate <= 0) return;
   std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / rate - frame.Seconds()));
+}
+
+std::unique_ptr<SharedContext> SharedContext::Open() {
+  if (!isShown) return nullptr;
+  // The attributes that made the window's context are still set.
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_GLContext shared = hidden ? SDL_GL_CreateContext(hidden) : nullptr;
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  SDL_GL_MakeCurrent(window, context);
+  if (shared) return std::unique_ptr<SharedContext>(new SharedContext(hidden, shared));
+  Log::Info("[Window] No second context: {}", SDL_GetError());
+  if (hidden) SDL_DestroyWindow(hidden);
+  return nullptr;
+}
+
+SharedContext::~SharedContext() {
+  SDL_GL_DeleteContext(_context);
+  SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
+}
+
+bool SharedContext::MakeCurrent(bool isCurrent) {
+  const bool isDone =
+      SDL_GL_MakeCurrent(static_cast<SDL_Window*>(_window), isCurrent ? _context : nullptr) == 0;
+  // SDL frees what it keeps for a thread only at the end of a thread of its own.
+  if (!isCurrent) SDL_TLSCleanup();
+  return isDone;
 }
 
 void KeepAwake(bool awake) {

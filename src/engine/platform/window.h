@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -43,6 +44,25 @@ void Present();
 /// Sleeps away what is left of the frame that `frame` has timed since it began, for displays that
 /// do not hold the game back themselves.
 void KeepFrameRate(const Stopwatch& frame);
+
+/// A hidden window of the window's configuration, with a context that shares the window's objects,
+/// for one other thread to draw with. It is made and closed on the main thread.
+class SharedContext {
+ public:
+  /// None where nothing is shown on a display, or where the platform will not make one.
+  static std::unique_ptr<SharedContext> Open();
+  ~SharedContext();
+  SharedContext(const SharedContext&) = delete;
+
+  /// On the thread that draws with it: `isCurrent` false lets go of it before it is closed.
+  bool MakeCurrent(bool isCurrent);
+
+ private:
+  SharedContext(void* window, void* context) : _window(window), _context(context) {}
+
+  void* _window;
+  void* _context;
+};
 
 /// Keeps the screen from dimming while set.
 void KeepAwake(bool awake);

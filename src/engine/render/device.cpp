@@ -35,12 +35,16 @@ void ApplyStencil(const RenderState& state) {
 Device& Device::Get() {
   if (!device) {
     device = std::make_unique<Device>();
-    glFrontFace(GL_CW);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_DITHER);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    SetUpContext();
   }
   return *device;
+}
+
+void SetUpContext() {
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
 void Device::Release() { device.reset(); }
@@ -56,6 +60,10 @@ void Device::BindTarget(const RenderTexture* texture, GLuint newFramebuffer, Vec
 void Device::Apply(const RenderState& wanted) {
   if (state == wanted) return;
   state = wanted;
+  ApplyState(wanted);
+}
+
+void ApplyState(const RenderState& wanted) {
   ApplyBlend(wanted.blend);
   ApplyStencil(wanted);
   Switch(GL_CULL_FACE, wanted.cull != Cull::None);

@@ -39,4 +39,10 @@ struct Device {
   std::optional<bool> canCopyScreenDepth;
 };
 
+/// What every draw of the current context takes for granted.
+void SetUpContext();
+
+/// Sets the driver's state to `wanted`, whatever it was, in the current context.
+void ApplyState(const RenderState& wanted);
+
 }  // namespace sandfin

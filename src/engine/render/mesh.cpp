@@ -36,7 +36,9 @@ Geometry Cube() {
   return cube;
 }
 
-void DescribeVertex() {
+}  // namespace
+
+void Mesh::DescribeVertex() {
   const auto attribute = [](GLuint index, GLint parts, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, parts, type, type != GL_FLOAT, sizeof(Vertex),
@@ -47,8 +49,6 @@ void DescribeVertex() {
   attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   attribute(3, 3, GL_FLOAT, offsetof(Vertex, normal));
 }
-
-}  // namespace
 
 void Geometry::Clear() {
   vertices.clear();

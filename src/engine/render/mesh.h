@@ -72,6 +72,9 @@ class Mesh : public Asset {
   /// Makes it the source of the next draw, uploading it if it has changed. For the renderer.
   void Bind() const;
 
+  /// Tells the bound vertex array how a `Vertex` is laid out in the bound buffer.
+  static void DescribeVertex();
+
   Skin skin;
 
   /// When false, the geometry goes once it is in the driver, and `Data` is empty until the next

@@ -53,18 +53,6 @@ void AttachStage(GLuint program, GLenum stage, const std::string& text) {
   glAttachShader(program, shader);
 }
 
-/// Compiles and links both stages into `program`. Throws `DataError` with the compiler's message.
-void Build(GLuint program, const std::string& vertex, const std::string& fragment) {
-  AttachStage(program, GL_VERTEX_SHADER, vertex);
-  AttachStage(program, GL_FRAGMENT_SHADER, fragment);
-  glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
-  glLinkProgram(program);
-  GLint isLinked = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-  if (!isLinked) throw DataError(ProblemOf(program, glGetProgramInfoLog));
-  Device::Get().framesSinceCompiling = 0;
-}
-
 template <class Value>
 const Value* Find(const PropertyBlock* block, PropertyBlock::Map<Value> PropertyBlock::* map,
                   const std::string& name) {
@@ -106,18 +94,34 @@ const Texture& FindTexture(const Sources& sources, const std::string& name,
 
 }  // namespace
 
+Program::Stages Program::StagesOf(const std::string& source,
+                                  const std::vector<std::string>& keywords) {
+  return {StageText(GL_VERTEX_SHADER, source, keywords),
+          StageText(GL_FRAGMENT_SHADER, source, keywords)};
+}
+
+void Program::Build(unsigned program, const Stages& stages) {
+  AttachStage(program, GL_VERTEX_SHADER, stages.vertex);
+  AttachStage(program, GL_FRAGMENT_SHADER, stages.fragment);
+  glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+  glLinkProgram(program);
+  GLint isLinked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) throw DataError(ProblemOf(program, glGetProgramInfoLog));
+}
+
 Program::Program(const std::string& source, const std::vector<std::string>& keywords)
     : _handle(glCreateProgram()) {
-  const std::string vertex = StageText(GL_VERTEX_SHADER, source, keywords);
-  const std::string fragment = StageText(GL_FRAGMENT_SHADER, source, keywords);
-  const std::string key = ProgramCache::KeyOf(vertex, fragment);
+  const Stages stages = StagesOf(source, keywords);
+  const std::string key = ProgramCache::KeyOf(stages.vertex, stages.fragment);
   if (!ProgramCache::Load(_handle, key)) {
     try {
-      Build(_handle, vertex, fragment);
+      Build(_handle, stages);
     } catch (...) {
       glDeleteProgram(_handle);
       throw;
     }
+    Device::Get().framesSinceCompiling = 0;
     ProgramCache::Store(_handle, key);
   }
   ListUniforms();

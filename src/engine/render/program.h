@@ -7,6 +7,20 @@ namespace sandfin {
 /// One compiled variant of a shader.
 class Program {
  public:
+  /// The text of each stage, as the driver is given it.
+  struct Stages {
+    std::string vertex;
+    std::string fragment;
+
+    bool operator==(const Stages&) const = default;
+  };
+
+  static Stages StagesOf(const std::string& source, const std::vector<std::string>& keywords);
+
+  /// Compiles and links both stages into `program`, on any thread with a context, and keeps
+  /// nothing. Throws `DataError` with the compiler's message.
+  static void Build(unsigned program, const Stages& stages);
+
   /// Throws `DataError` with the compiler's message.
   Program(const std::string& source, const std::vector<std::string>& keywords);
   ~Program();

@@ -10,6 +10,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/svg_drawing.h"
 #include "engine/render/volume.h"
+#include "engine/render/warm_up.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
 
@@ -31,12 +32,15 @@ void RegisterRender() {
     Texture::ReleaseRasters(Texture::Occasion::SceneLoad);
     Shader::ReleaseHiddenVariants();
   });
+  FrameLoop::Add(Phase::BeforeFirstScene, WarmUp::Start);
   FrameLoop::Add(Phase::Layout, Renderer::UpdateVisibility);
   FrameLoop::Add(Phase::Draw, Texture::TakeDrawnPictures);
   FrameLoop::Add(Phase::Draw, Pipeline::DrawFrame);
   FrameLoop::Add(Phase::Draw, RenderTexture::ReleaseIdleTemporaries);
+  FrameLoop::Add(Phase::Draw, WarmUp::LetGoOnceFinished);
   FrameLoop::Add(Phase::Draw, [] { Texture::ReleaseRasters(Texture::Occasion::Frame); });
   FrameLoop::Add(Phase::Shutdown, [] {
+    WarmUp::Stop();
     SvgDrawing::Shutdown();
     Pipeline::SetActive(nullptr);
     Graphics::Shutdown();

@@ -32,6 +32,9 @@ class Shader : public Asset {
   /// drawn again is made anew, from the binary that the run has kept.
   static void ReleaseHiddenVariants();
 
+  /// Its text, with what it includes, as each variant is compiled from it.
+  const std::string& Source() const { return _source; }
+
   /// The files of its source: its own, then those it includes, in the order they are read.
   const std::vector<std::string>& Files() const { return _files; }
 

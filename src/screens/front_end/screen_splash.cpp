@@ -1,5 +1,6 @@
 #include "screens/front_end/screen_splash.h"
 
+#include "engine/render/warm_up.h"
 #include "framework/utility/extensions.h"
 #include "screens/front_end/screen_loading.h"
 #include "services/audio/tervane_audio.h"
@@ -28,6 +29,7 @@ void ScreenSplash::OnShowScreen() {
 Routine ScreenSplash::OfferPlay() {
   co_await WaitUntil([] { return !!ScreenLoading::_pInstance(); });
   co_await Delay(_showPlayButtonDelay);
+  co_await WaitUntil(WarmUp::IsDone);
   TervaneAudio::PlayMusic("MUSIC_FRONTEND", 1);
   ShowPlayButton(true);
 }

@@ -4,12 +4,14 @@
 
 #include "engine/platform/display.h"
 #include "engine/platform/files.h"
+#include "engine/platform/window.h"
 #include "engine/render/device.h"
 #include "engine/render/multisample_target.h"
 #include "engine/render/outline.h"
 #include "engine/render/pipeline.h"
 #include "engine/render/program_cache.h"
 #include "engine/render/volume.h"
+#include "engine/render/warm_up.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
@@ -539,6 +541,14 @@ TEST_F(DrawingTest, EveryMaterialOfThePackCompilesAndATinyWindowDoesNoHarm) {
   Quad({1, 0, 0, 1}, {0, 0, 0});
   Display::SetSize({1, 1});
   EXPECT_EQ(Shot().At(0, 0), kRed);
+}
+
+TEST_F(DrawingTest, WithNoWindowOnADisplayNothingIsWarmedUpAndNothingWaitsForIt) {
+  EXPECT_EQ(Window::SharedContext::Open(), nullptr);
+  WarmUp::Start();
+  EXPECT_TRUE(WarmUp::IsDone());
+  WarmUp::Stop();
+  EXPECT_EQ(TakeLog("[WarmUp]"), 0);
 }
 
 }  // namespace
