@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::size_t kMaxAnswerBytes = 2 << 20;
 
+/// A stored account holds an id and a token.
+constexpr std::uintmax_t kLargestFile = 64 << 10;
+
 std::filesystem::path FileOf(const std::string& address) {
   return Application::DataFolder() / "accounts" / (EscapeForUrl(address) + ".json");
 }
@@ -46,7 +49,7 @@ Account::Account(std::string address) : _address(std::move(address)) {
   const std::filesystem::path file = FileOf(_address);
   if (!Files::Exists(file)) return;
   try {
-    const Json stored = ParseQuietly(Files::Read(file));
+    const Json stored = ParseQuietly(Files::Read(file, kLargestFile));
     _userId = RequireText(stored, "userId");
     _token = RequireText(stored, "token");
   } catch (const std::runtime_error&) {

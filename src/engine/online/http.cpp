@@ -204,10 +204,11 @@ void HttpTransfer::ReadFile() {
   const std::optional<std::filesystem::path> path = PathOf(_request.url);
   if (!path || !Files::Exists(*path)) return Finish("There is no file at " + _request.url);
   try {
-    if (std::filesystem::file_size(*path) > _request.maxBytes) return Finish(kTooLong);
-    _response.body = Files::Read(*path);
+    _response.body = Files::Read(*path, _request.maxBytes);
     _response.status = 200;
     Finish({});
+  } catch (const FileTooLarge&) {
+    Finish(kTooLong);
   } catch (const std::runtime_error& error) {
     Finish(error.what());
   }

@@ -8,6 +8,9 @@
 namespace sandfin::Location {
 namespace {
 
+/// A position takes a few dozen bytes.
+constexpr std::uintmax_t kLargestFile = 64 << 10;
+
 Status status = Status::Stopped;
 Position lastPosition;
 
@@ -17,7 +20,7 @@ Task<> FindPosition() {
   co_await NextFrame();
   if (status != Status::Initialising) co_return;
   try {
-    const Json json = ParseJson(Files::Read(File()), File().native());
+    const Json json = ParseJson(Files::Read(File(), kLargestFile), File().native());
     lastPosition = {json.at("latitude").get<float>(), json.at("longitude").get<float>()};
     status = Status::Running;
   } catch (const std::exception&) {

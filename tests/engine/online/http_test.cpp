@@ -100,6 +100,8 @@ TEST_F(HttpTest, ReadsLocalAndPackagedFiles) {
   WriteContent("assets/level", "packaged");
   EXPECT_EQ(Send({.url = Format("file://{}/a%20b", DataFolder())}).body, "local");
   EXPECT_EQ(Send({.url = "jar:file:///app!/assets/level"}).body, "packaged");
+  EXPECT_THAT(Send({.url = Format("file://{}/a%20b", DataFolder()), .maxBytes = 4}).error,
+              HasSubstr("too long"));
 }
 
 TEST(HttpEscapeTest, KeepsOnlyLettersDigitsAndFourMarks) {
