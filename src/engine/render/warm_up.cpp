@@ -1,5 +1,6 @@
 #include "engine/render/warm_up.h"
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -89,20 +90,21 @@ int GiveSamplersUnits(GLuint program) {
   return unit;
 }
 
-/// A triangle to draw, in the current context.
-void SetUpTriangle() {
+/// A triangle to draw, in the current context. Returns its two buffers.
+std::array<GLuint, 2> SetUpTriangle() {
   constexpr Vertex kCorners[] = {{{-1, -1, 0}}, {{-1, 1, 0}}, {{1, -1, 0}}};
   constexpr std::uint32_t kIndices[] = {0, 1, 2};
   GLuint vertexArray = 0;
-  GLuint buffers[2] = {};
+  std::array<GLuint, 2> buffers = {};
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
-  glGenBuffers(2, buffers);
+  glGenBuffers(2, buffers.data());
   glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
   glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kIndices), kIndices, GL_STATIC_DRAW);
   Mesh::DescribeVertex();
+  return buffers;
 }
 
 /// One picture of each kind, made in the current context.
@@ -138,10 +140,10 @@ void BindEverywhere(GLuint picture) {
 /// On the worker. A shader that does not compile is left to be reported where it is drawn.
 void DrawEach(const std::vector<Draw>& draws, const std::stop_token& stop) {
   SetUpContext();
-  SetUpTriangle();
+  const std::array<GLuint, 2> buffers = SetUpTriangle();
   const std::vector<GLuint> pictures = MakePictures();
   for (const Draw& draw : draws) {
-    if (stop.stop_requested()) return;
+    if (stop.stop_requested()) break;
     const GLuint program = glCreateProgram();
     try {
       Program::Build(program, draw.stages);
@@ -159,6 +161,10 @@ void DrawEach(const std::vector<Draw>& draws, const std::stop_token& stop) {
     }
     glDeleteProgram(program);
   }
+  // Buffers and pictures belong to every context that shares the window's, so they outlive this
+  // one unless they are deleted.
+  glDeleteTextures(GLsizei(pictures.size()), pictures.data());
+  glDeleteBuffers(GLsizei(buffers.size()), buffers.data());
 }
 
 }  // namespace
