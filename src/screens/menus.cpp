@@ -30,10 +30,21 @@ void ShowNoScreen() {
 
 void RestoreButtons() { TervaneButton::RestoreAll(); }
 
+namespace {
+
+/// From a load's start until the scene behind the loading screen may open.
+bool isHoldingScene = false;
+
+}  // namespace
+
 Task<> ShowLoading() {
   const auto loading = ScreenLoading::_pInstance();
+  isHoldingScene = true;
   // At launch the splash screen has shown it already.
   if (!loading || loading->IsOpen()) co_return;
+  // The last load's may still be going out over what it opened.
+  co_await WaitWhile([&] { return loading && loading->IsExiting(); });
+  if (!loading) co_return;
   Facades<ScreenFacade>::Instance()->ShowScreen(loading, /*doClearHistory=*/true,
                                                 /*doAddCurrentScreenToHistory=*/false);
   // The scene stays under what was up until the screen covers it, which it does from its first
@@ -44,8 +55,23 @@ Task<> ShowLoading() {
 
 bool IsLoadingShowing() { return ScreenLoading::IsInstanceShowing(); }
 
-void EndLoading() {
-  if (IsLoadingShowing()) ScreenLoading::_pInstance()->EndFlow();
+bool IsHoldingScene() { return isHoldingScene && IsLoadingShowing(); }
+
+Task<> EndLoading() {
+  if (!std::exchange(isHoldingScene, false) || !IsLoadingShowing()) co_return;
+  const Ref<ScreenLoading> loading = ScreenLoading::_pInstance();
+  const Ref<ScreenFlow> flow = loading->_pScreenFlow();
+  // The scene asks for what it opens with as its wait ends, in the next frame at the latest; a
+  // pop-up that it asks for comes in under the loading screen too.
+  co_await NextFrame();
+  co_await EndOfFrame();
+  co_await WaitWhile([] {
+    const auto facade = Facades<ScreenFacade>::Instance();
+    return facade && facade->_pIsAnyScreenTweening();
+  });
+  // Unless the next load has begun meanwhile, and the loading screen is its own again.
+  if (isHoldingScene || !loading || !flow) co_return;
+  if (flow->_pCurrentScreen() == Ref<ScreenBase>(loading)) loading->EndFlow();
 }
 
 bool PrepareShownScreens() {

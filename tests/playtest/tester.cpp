@@ -36,14 +36,14 @@ bool Tester::IsShowing(std::string_view className) {
   return static_cast<bool>(FindShowing(className));
 }
 
+bool Tester::IsAtRest(std::string_view className) {
+  const Ref<ScreenBase> screen = FindShowing(className);
+  return screen && !screen->_pIsTweening();
+}
+
 void Tester::UntilScreen(std::string_view className) const {
   if (!FindType(className)) throw PlayError(Format("there is no class {}", className));
-  Until(
-      [&] {
-        const Ref<ScreenBase> screen = FindShowing(className);
-        return screen && !screen->_pIsTweening();
-      },
-      className);
+  Until([&] { return IsAtRest(className); }, className);
 }
 
 Vec2 Tester::CenterOf(const SceneObject& object) {

@@ -33,6 +33,7 @@ class Tester {
   /// Waits until a screen of this class is showing and at rest.
   void UntilScreen(std::string_view className) const;
   static bool IsShowing(std::string_view className);
+  static bool IsAtRest(std::string_view className);
 
   /// Taps the active object whose path ends so, once it is there, uncovered and switched on.
   void Tap(std::string_view path, int finger = Input::kMouseId) const;

@@ -115,6 +115,20 @@ TEST_F(ScreenFlowTest, BothOrdersKeepSharedLayersAndHistoryLeadsBack) {
   EXPECT_EQ(Showing(), "Axy");
 }
 
+TEST_F(ScreenFlowTest, AScreenThatCameInOverTheOneBeforeGoesOutOverTheNextAsWhenGoingBack) {
+  const auto a = Load("A"), cover = Load("Cover", kInOut), b = Load("B");
+  facade->ShowScreen(a);
+  Settle();
+  facade->ShowScreen(cover);
+  EXPECT_EQ(Settle(), "+Cover -A ");
+
+  facade->ShowScreen(b, false, true, [] { story += "done"; });
+  EXPECT_EQ(Story(), "+B ");
+  EXPECT_EQ(Settle(), "-Cover done");
+  facade->ShowPreviousScreen();
+  EXPECT_EQ(Settle(), "-B +Cover ");
+}
+
 TEST_F(ScreenFlowTest, TheFirstStageDoesNotWaitForATweenerThatIsNotBlocking) {
   const auto slow =
       Load("Slow", "", R"("ScreenAnimations": {"_isExitScreenAnimBlocking": false},)");

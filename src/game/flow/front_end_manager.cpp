@@ -12,7 +12,7 @@
 namespace sandfin {
 
 Task<> FrontEndManager::Open() {
-  co_await WaitWhile(Menus::IsLoadingShowing);
+  co_await WaitWhile(Menus::IsHoldingScene);
   TervaneAudio::PlayMusic("MUSIC_FRONTEND", 1);
 
   // The tutorial level leaves its own region selected, which has no map, and buttons switched off.
@@ -114,7 +114,7 @@ Task<> FrontEndManager::LoadScene(std::string sceneName) {
     co_await NextFrame();
   }
   co_await WaitUntil([&] { return PrepareWhatLoadingHides(sceneName); });
-  Menus::EndLoading();
+  co_await Menus::EndLoading();
 }
 
 bool FrontEndManager::PrepareWhatLoadingHides(const std::string& sceneName) {

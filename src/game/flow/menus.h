@@ -19,10 +19,16 @@ void ShowNoScreen();
 /// Makes the buttons work again that a tutorial lesson has switched off.
 void RestoreButtons();
 
-/// Clears the history. The task ends once the loading screen is showing.
+/// Clears the history. The task ends once the loading screen is showing, which holds the scene
+/// behind it from opening until `EndLoading`.
 Task<> ShowLoading();
 bool IsLoadingShowing();
-void EndLoading();
+bool IsHoldingScene();
+
+/// Lets the scene open while the loading screen still covers it: the first screen that it asks for
+/// on the main flow comes in under the loading screen, which goes once that is in. If the scene has
+/// asked for none by the end of the next frame, the loading screen goes by itself.
+Task<> EndLoading();
 
 /// Start drawing the pictures of what is up, and of the screen that the front end opens with; true
 /// once they are ready.

@@ -21,7 +21,7 @@ Task<> ProjectSceneLoader::LoadScene(std::string sceneName) {
   co_await SceneLoader::LoadScene(sceneName);
   co_await Delay(kHoldSeconds);
   co_await WaitUntil([&] { return FrontEndManager::PrepareWhatLoadingHides(sceneName); });
-  Menus::EndLoading();
+  co_await Menus::EndLoading();
 }
 
 void SceneLoadDelay::Describe(Type<SceneLoadDelay>& type) {

@@ -64,7 +64,7 @@ void GameManager::OnCreate() {
 }
 
 Task<> GameManager::SetUpLevel() {
-  co_await WaitWhile(Menus::IsLoadingShowing);
+  co_await WaitWhile(Menus::IsHoldingScene);
   if (!GlobalDefines::_pHasScreenFacade()) {
     Instantiate(Resources::LoadTemplate(RESOURCES_PLAY_FROM_GAME_SCENE));
     co_await InitializationQueue::RunInitialiseQueue();

@@ -32,8 +32,8 @@ bool ScreenBase::PreparePictures() {
 void ScreenBase::AddLayer(Ref<ScreenBase> layer) {
   if (!layer) return;
   if (!HasLayer(*layer)) _layers.push_back(layer);
-  if (_isShowing && !layer->_isShowing)
-    layer->ShowScreen(_screenFlow, /*isScreenTransition=*/false);
+  // A screen on its way out takes no new layer up with it: nothing would take that one down.
+  if (IsOpen() && !layer->_isShowing) layer->ShowScreen(_screenFlow, /*isScreenTransition=*/false);
 }
 
 void ScreenBase::RemoveLayer(Ref<ScreenBase> layer) {

@@ -31,7 +31,12 @@ void ScreenFlow::Reset() {
 void ScreenFlow::ShowScreen(Ref<ScreenBase> nextScreen, bool doClearHistory,
                             bool doAddCurrentScreenToHistory, ScreenCallback onComplete) {
   if (!nextScreen) return Log::Error("[ScreenFlow:{0}] Null nextScreen", _screenFlowID);
-  DoScreenTransition(doClearHistory, doAddCurrentScreenToHistory, nextScreen, OrderFor(*nextScreen),
+  // A current screen that came in over the one before it also goes out over the next, as it does
+  // when the flow goes back: a cover leaves only once what it hid has come in under it.
+  const EOrder order = _currentScreen && OrderFor(*_currentScreen) == EOrder::IN_OUT
+                           ? EOrder::IN_OUT
+                           : OrderFor(*nextScreen);
+  DoScreenTransition(doClearHistory, doAddCurrentScreenToHistory, nextScreen, order,
                      std::move(onComplete));
 }
 

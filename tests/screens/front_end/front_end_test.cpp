@@ -8,13 +8,17 @@
 #include "game/data/game_data.h"
 #include "game/flow/front_end_manager.h"
 #include "game/flow/menus.h"
+#include "game/flow/project_scene_loader.h"
+#include "game/level/game_manager.h"
 #include "game/profile/player_profile.h"
 #include "screens/comics/screen_comic.h"
 #include "screens/front_end/screen_layer_front_end_header.h"
 #include "screens/front_end/screen_loading.h"
 #include "screens/front_end/screen_region.h"
 #include "screens/front_end/screen_region_select.h"
+#include "screens/hud/screen_game.h"
 #include "screens/hud/ui_objective.h"
+#include "screens/results/notices.h"
 #include "services/audio/tervane_audio.h"
 #include "support/app_test.h"
 
@@ -55,6 +59,11 @@ class FrontEndTest : public AppTest {
   void DoubleTap(std::string_view path) {
     player.Tap(path);
     player.TapAt(Tester::CenterOf(*FindObject(path)));
+  }
+
+  template <class Screen>
+  static Ref<ScreenBase> Up() {
+    return Screen::_pInstance();
   }
 
   /// Counts the shows of a screen from now on.
@@ -110,36 +119,50 @@ TEST_F(FrontEndTest, ALoadingDelayOfZeroFillsTheBarEvenWhileTimeStandsStill) {
   EXPECT_EQ(Part<Slider>("BarPanel/Bar")->Value(), 1);
 }
 
-TEST_F(FrontEndTest, TheLoadingScreenComesInOverWhatWasUpAndTheSceneGoesOnlyThen) {
-  struct Leaving {
+TEST_F(FrontEndTest, TheLoadingScreenComesInOverWhatWasUpAndGoesOverWhatFollowsAlreadyIn) {
+  struct Load {
     const char* name;
     std::function<Ref<ScreenBase>()> open;  ///< Gives what is up as the load is asked for.
     std::function<void()> leave;
+    std::function<bool()> isOpened;  ///< Whether what the next scene opens with is up, at rest.
   };
-  const Leaving cases[] = {
-      {"a load from the area select",
-       [] { return Ref<ScreenBase>(ScreenRegionSelect::_pInstance()); },
-       [] { FrontEndManager::LoadFrontEnd(); }},
+  const auto atRest = [](const char* screen) {
+    return [screen] { return Tester::IsAtRest(screen); };
+  };
+  const auto levelIsSetUp = [] { return GameManager::_pIsInitialized(); };
+  const Load loads[] = {
+      {"a load from the area select", Up<ScreenRegionSelect>,
+       [] { FrontEndManager::LoadFrontEnd(); }, atRest("ScreenRegionSelect")},
       {"Swim on! on the comic of a level",
        [this] {
          FrontEndManager::_pCurrentLevelData =
              GameData::Current().GetRegionData(REGION_1)->GetlevelData(0);
-         FrontEndManager::_pCurrentLevelData->SceneName = "Empty";
          FrontEndManager::OnPlayButtonPressed();
          player.UntilScreen("ScreenComic");
          player.Tap("BtnComic");
          return Ref<ScreenBase>(ScreenComic::_pInstance());
        },
-       [this] { player.Tap("BtnComic"); }},
+       [this] { player.Tap("BtnComic"); }, levelIsSetUp},
+      {"Quit Level, to the map",
+       [this] {
+         player.UntilScreen("ScreenGame");
+         return Up<ScreenGame>();
+       },
+       [] { GameManager::_pInstance()->SwitchState(eGameState::QUIT); }, atRest("ScreenRegion")},
+      {"endless, with its rules the first time", Up<ScreenRegion>,
+       [] { FrontEndManager::PlayPindrel(); }, atRest("ScreenOverlayPindrel")},
+      {"the tutorial's level", Up<ScreenOverlayPindrel>,
+       [] { ProjectSceneLoader::LoadScene(GlobalDefines::SCENE_FTUE); }, levelIsSetUp},
   };
-  WriteContent("scenes/Empty.json", "{}");
   Open();
-  for (const Leaving& leaving : cases) {
-    SCOPED_TRACE(leaving.name);
-    const Ref<ScreenBase> up = leaving.open();
+  GameData::Current()._loadingDelay = 0.5;
+  for (const Load& load : loads) {
+    SCOPED_TRACE(load.name);
+    const Ref<ScreenBase> up = load.open();
+    ASSERT_TRUE(up);
     const Ref<SceneObject> old = SceneObject::Create("Old");
     const Ref<ScreenLoading> loading = ScreenLoading::_pInstance();
-    leaving.leave();
+    load.leave();
     int uncovered = 0;  ///< Frames in which what was up began to go, with no loading screen.
     int covered = 0;    ///< Frames drawn with the loading screen up, before the scene went.
     for (int frame = 0; old && frame < 600; ++frame) {
@@ -150,7 +173,15 @@ TEST_F(FrontEndTest, TheLoadingScreenComesInOverWhatWasUpAndTheSceneGoesOnlyThen
     EXPECT_FALSE(old);
     EXPECT_EQ(uncovered, 0);
     EXPECT_GE(covered, 1) << "the scene went before the loading screen covered it";
-    EXPECT_TRUE(RunUntil([] { return !Menus::IsLoadingShowing(); }));
+
+    int bare = 0;  ///< Frames in which the loading screen began to go over nothing ready.
+    for (int frame = 0; (Menus::IsLoadingShowing() || !load.isOpened()) && frame < 900; ++frame) {
+      bare += !loading->IsOpen() && !load.isOpened();
+      Frames();
+    }
+    EXPECT_TRUE(load.isOpened());
+    EXPECT_FALSE(Menus::IsLoadingShowing());
+    EXPECT_EQ(bare, 0);
   }
 }
 
