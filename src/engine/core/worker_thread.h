@@ -24,14 +24,49 @@ class WorkerThread {
 
   /// Makes the change under the lock and wakes the thread, which it first starts where there is
   /// none, unless `starts` is false.
-  void Wake(const std::function<void()>& change, bool starts = true);
+  void Wake(const std::function<void()>& change, bool starts = true) {
+    {
+      const std::scoped_lock guard(_lock);
+      change();
+      _isWoken = true;
+      if (starts && !_thread.joinable()) _thread = std::thread(&WorkerThread::Work, this);
+    }
+    _woken.notify_one();
+  }
 
   /// Has the thread stop, once `next` gives no more, and waits for it; then makes the change under
   /// the lock. The next `Wake` starts a new thread.
-  void Stop(const std::function<void()>& change = {});
+  void Stop(const std::function<void()>& change = {}) {
+    {
+      const std::scoped_lock guard(_lock);
+      _isStopping = true;
+    }
+    _woken.notify_one();
+    if (_thread.joinable()) _thread.join();
+    const std::scoped_lock guard(_lock);
+    if (change) change();
+    _isStopping = false;
+  }
 
  private:
-  void Work();
+  void Work() {
+    const auto isCalled = [this] { return _isStopping || _isWoken; };
+    std::unique_lock guard(_lock);
+    while (true) {
+      _isWoken = false;
+      if (Job job = _next(_isStopping)) {
+        guard.unlock();
+        job();
+        job = nullptr;  // What it holds goes before the lock is taken again.
+        guard.lock();
+        if (_pass.count() > 0) _woken.wait_for(guard, _pass, isCalled);
+      } else if (_isStopping) {
+        return;
+      } else {
+        _woken.wait(guard, isCalled);
+      }
+    }
+  }
 
   std::mutex& _lock;  ///< Also guards the two flags.
   std::function<Job(bool)> _next;
