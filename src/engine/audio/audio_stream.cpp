@@ -1,12 +1,11 @@
 #include "engine/audio/audio_stream.h"
 
-#include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/openal.h"
 #include "engine/audio/sound_file.h"
+#include "engine/core/worker_thread.h"
 
 namespace sandfin {
 namespace {
@@ -153,15 +152,7 @@ class AudioStream::Worker {
   ~Worker() { Stop(); }
 
   void Add(std::shared_ptr<Feed> feed) {
-    {
-      const std::scoped_lock guard(_lock);
-      _feeds.push_back(std::move(feed));
-      _hasNews = true;
-      if (!_thread.joinable() && !AudioDevice::IsLoopback()) {
-        _thread = std::thread(&Worker::Work, this);
-      }
-    }
-    _wake.notify_one();
+    _thread.Wake([&] { _feeds.push_back(std::move(feed)); }, !AudioDevice::IsLoopback());
   }
 
   void Remove(const std::shared_ptr<Feed>& feed) {
@@ -182,57 +173,31 @@ class AudioStream::Worker {
   }
 
   void SetPaused(bool paused) {
-    {
-      const std::scoped_lock guard(_lock);
-      _isPaused = paused;
-      _hasNews = true;
-    }
-    _wake.notify_one();
+    _thread.Wake([&] { _isPaused = paused; }, false);
   }
 
   /// Closes every stream, whose source the device is about to let go of.
   void Stop() {
-    {
-      const std::scoped_lock guard(_lock);
-      _isStopping = true;
-    }
-    _wake.notify_one();
-    if (_thread.joinable()) _thread.join();
-    const std::scoped_lock guard(_lock);
-    for (const std::shared_ptr<Feed>& feed : std::exchange(_feeds, {})) {
-      const std::scoped_lock closing(feed->lock);
-      feed->isClosed = true;
-    }
-    _isStopping = false;
-    _isPaused = false;
+    _thread.Stop([this] {
+      for (const std::shared_ptr<Feed>& feed : std::exchange(_feeds, {})) {
+        const std::scoped_lock closing(feed->lock);
+        feed->isClosed = true;
+      }
+      _isPaused = false;
+    });
   }
 
  private:
-  void Work() {
-    std::unique_lock guard(_lock);
-    while (!_isStopping) {
-      _hasNews = false;
-      if (!_isPaused) {
-        guard.unlock();
-        FeedAll();
-        guard.lock();
-      }
-      const auto isCalled = [this] { return _isStopping || _hasNews; };
-      if (_isPaused) {
-        _wake.wait(guard, isCalled);
-      } else {
-        _wake.wait_for(guard, kPass, isCalled);
-      }
-    }
+  /// While paused, it waits to be called.
+  WorkerThread::Job Next(bool isStopping) {
+    if (isStopping || _isPaused) return {};
+    return [this] { FeedAll(); };
   }
 
-  std::mutex _lock;  ///< Guards all below but the thread.
-  std::condition_variable _wake;
+  std::mutex _lock;  ///< Guards the feeds and the pause.
   std::vector<std::shared_ptr<Feed>> _feeds;
-  bool _hasNews = false;
   bool _isPaused = false;
-  bool _isStopping = false;
-  std::thread _thread;
+  WorkerThread _thread{_lock, [this](bool isStopping) { return Next(isStopping); }, kPass};
 };
 
 std::size_t AudioStream::HeadFrames(int frequency) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/reader.h"
 #include "engine/core/sha256.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
@@ -16,6 +17,9 @@ namespace fs = std::filesystem;
 /// What the caches leave free on the disk, for progress and settings: an entry that would take
 /// that room is not kept.
 constexpr std::uintmax_t kRoomLeftFree = 8 << 20;
+
+/// Of a digest, in hexadecimal.
+constexpr std::size_t kDigestLength = 64;
 
 struct Caches {
   std::mutex lock;
@@ -51,8 +55,12 @@ std::vector<Entry> EntriesOf(const fs::path& folder) {
 
 }  // namespace
 
-DataCache::DataCache(std::string folder, std::uintmax_t largestSize)
-    : _folder(std::move(folder)), _largestSize(largestSize) {
+DataCache::DataCache(std::string folder, std::string marker, std::uintmax_t largestSize,
+                     std::vector<std::string> earlier)
+    : _folder(std::move(folder)),
+      _marker(std::move(marker)),
+      _earlier(std::move(earlier)),
+      _largestSize(largestSize) {
   Caches& caches = AllCaches();
   const std::scoped_lock guard(caches.lock);
   caches.folders.emplace_back(_folder);
@@ -72,24 +80,50 @@ fs::path DataCache::Folder() const {
   return data.empty() ? fs::path() : data / _folder;
 }
 
+std::string DataCache::EntryOf(const std::string& key, std::string_view body) const {
+  return std::string(_marker).append(key).append(Sha256Hex(body)).append(body);
+}
+
+std::string_view DataCache::BodyOf(std::string_view entry, std::string_view key) const {
+  if (!entry.starts_with(_marker)) throw DataError("is not of this cache's form");
+  const std::size_t digestAt = _marker.size() + key.size();
+  if (entry.size() < digestAt + kDigestLength) throw DataError("is cut short");
+  if (entry.substr(_marker.size(), key.size()) != key) {
+    throw DataError("was kept under another key");
+  }
+  const std::string_view body = entry.substr(digestAt + kDigestLength);
+  if (Sha256Hex(body) != entry.substr(digestAt, kDigestLength)) throw DataError("is damaged");
+  return body;
+}
+
 std::optional<std::string> DataCache::Read(const std::string& key, std::uintmax_t limit) const {
   const fs::path folder = Folder();
   if (folder.empty()) return std::nullopt;
   const fs::path file = folder / (key + ".bin");
   if (!Files::Exists(file)) return std::nullopt;
   try {
-    std::string bytes = Files::Read(file, limit);
+    std::string entry = Files::Read(file, _marker.size() + key.size() + kDigestLength + limit);
+    if (std::ranges::any_of(_earlier, [&](const auto& mark) { return entry.starts_with(mark); })) {
+      return std::nullopt;
+    }
+    entry.erase(0, entry.size() - BodyOf(entry, key).size());
     // An entry in use is the newest, so that it is the last to go.
     std::error_code ignored;
     fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
-    return bytes;
+    return entry;
   } catch (const FileTooLarge& error) {
     Log::Warning("[{}] {}; it is dropped", _folder, error.what());
     std::error_code ignored;
     fs::remove(file, ignored);
   } catch (const FileError&) {
+  } catch (const DataError& error) {
+    Refuse(key, error.what());
   }
   return std::nullopt;
+}
+
+void DataCache::Refuse(const std::string& key, std::string_view why) const {
+  Log::Warning("[{}] The entry {}/{}.bin {}; it is made again", _folder, _folder, key, why);
 }
 
 void DataCache::Write(const std::string& key, std::string_view bytes) {

@@ -8,16 +8,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <deque>
 #include <limits>
 #include <mutex>
 #include <system_error>
-#include <thread>
 
 #include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
 #include "engine/core/wait.h"
+#include "engine/core/worker_thread.h"
 #include "engine/platform/application.h"
 
 namespace sandfin::Files {
@@ -97,8 +96,7 @@ class FileWriter {
   std::shared_ptr<BackgroundWrite> Queue(fs::path path, std::string bytes,
                                          std::function<bool()> makeRoom) {
     std::shared_ptr<BackgroundWrite> write;
-    {
-      const std::scoped_lock guard(_lock);
+    _thread.Wake([&] {
       const auto same = std::ranges::find(_queue, path, &BackgroundWrite::path);
       if (same != _queue.end()) {
         write = *same;
@@ -109,33 +107,17 @@ class FileWriter {
       }
       write->bytes = std::move(bytes);
       write->makeRoom = std::move(makeRoom);
-      if (!_thread.joinable()) _thread = std::thread(&FileWriter::Work, this);
-    }
-    _queued.notify_one();
+    });
     return write;
   }
 
-  void Finish() {
-    {
-      const std::scoped_lock guard(_lock);
-      _isStopping = true;
-    }
-    _queued.notify_one();
-    if (_thread.joinable()) _thread.join();
-    const std::scoped_lock guard(_lock);
-    _isStopping = false;
-  }
+  void Finish() { _thread.Stop(); }
 
  private:
-  void Work() {
-    while (true) {
-      std::unique_lock guard(_lock);
-      _queued.wait(guard, [this] { return _isStopping || !_queue.empty(); });
-      // What was asked for is written before it stops.
-      if (_queue.empty()) return;
-      const std::shared_ptr<BackgroundWrite> write = std::move(_queue.front());
-      _queue.pop_front();
-      guard.unlock();
+  WorkerThread::Job Next() {
+    // What was asked for is written before it stops.
+    if (_queue.empty()) return {};
+    return [write = TakeFirst(_queue)] {
       try {
         WriteMakingRoom(write->path, write->bytes, write->makeRoom);
       } catch (const std::exception& error) {
@@ -143,14 +125,12 @@ class FileWriter {
       }
       write->bytes = std::string();
       write->isDone.store(true, std::memory_order_release);
-    }
+    };
   }
 
-  std::mutex _lock;  ///< Guards the queue and the request to stop.
-  std::condition_variable _queued;
+  std::mutex _lock;  ///< Guards the queue.
   std::deque<std::shared_ptr<BackgroundWrite>> _queue;
-  bool _isStopping = false;
-  std::thread _thread;
+  WorkerThread _thread{_lock, [this](bool) { return Next(); }};
 };
 
 }  // namespace

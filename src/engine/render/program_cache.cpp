@@ -3,38 +3,43 @@
 #include <map>
 
 #include "engine/core/reader.h"
-#include "engine/core/sha256.h"
 #include "engine/platform/data_cache.h"
 #include "engine/render/device.h"
 
 namespace sandfin::ProgramCache {
 namespace {
 
-/// Begins every entry of this form; the entries before it began with the binary's format.
-constexpr std::string_view kMagic = "SFPROG2\n";
-constexpr std::size_t kKeyLength = 64;
-constexpr std::size_t kDigestLength = 64;
 constexpr std::size_t kFormatLength = 4;
-constexpr std::size_t kHeaderLength = kMagic.size() + kKeyLength + kDigestLength;
 
 std::map<std::string, Binary> kept;
-DataCache files("shader_cache");
+/// The entries before this form began with the binary's format.
+DataCache files("shader_cache", "SFPROG2\n");
 
-/// The format as four little-endian bytes, then the binary: what the digest covers.
+/// The format as four little-endian bytes, then the binary: the body of an entry.
 std::string BodyOf(const Binary& binary) {
   std::string body(kFormatLength, '\0');
   for (std::size_t i = 0; i < kFormatLength; ++i) body[i] = char(binary.format >> (8 * i) & 0xFF);
   return body + binary.bytes;
 }
 
+Binary BinaryOf(std::string_view body) {
+  if (body.size() <= kFormatLength) throw DataError("holds no program");
+  Binary binary;
+  for (std::size_t i = kFormatLength; i-- > 0;) {
+    binary.format = binary.format << 8 | std::uint8_t(body[i]);
+  }
+  binary.bytes = body.substr(kFormatLength);
+  return binary;
+}
+
 /// The entry kept under `key`, or none, with a line in the log when one is there but of no use.
 std::optional<Binary> ReadFile(const std::string& key) {
-  const std::optional<std::string> entry = files.Read(key, kLargestEntry);
-  if (!entry) return std::nullopt;
+  const std::optional<std::string> body = files.Read(key, kLargestEntry);
+  if (!body) return std::nullopt;
   try {
-    return Unpack(*entry, key);
+    return BinaryOf(*body);
   } catch (const DataError& error) {
-    Log::Warning("[ProgramCache] shader_cache/{}.bin {}; it is compiled again", key, error.what());
+    files.Refuse(key, error.what());
     return std::nullopt;
   }
 }
@@ -64,24 +69,11 @@ std::string KeyOf(const std::string& vertex, const std::string& fragment) {
 }
 
 std::string EntryOf(const std::string& key, const Binary& binary) {
-  const std::string body = BodyOf(binary);
-  return std::string(kMagic) + key + Sha256Hex(body) + body;
+  return files.EntryOf(key, BodyOf(binary));
 }
 
 Binary Unpack(std::string_view entry, std::string_view key) {
-  if (!entry.starts_with(kMagic)) throw DataError("is of an older form");
-  if (entry.size() <= kHeaderLength + kFormatLength) throw DataError("is cut short");
-  if (entry.substr(kMagic.size(), kKeyLength) != key) throw DataError("was kept for another one");
-  const std::string_view body = entry.substr(kHeaderLength);
-  if (Sha256Hex(body) != entry.substr(kMagic.size() + kKeyLength, kDigestLength)) {
-    throw DataError("is damaged");
-  }
-  Binary binary;
-  for (std::size_t i = kFormatLength; i-- > 0;) {
-    binary.format = binary.format << 8 | std::uint8_t(body[i]);
-  }
-  binary.bytes = body.substr(kFormatLength);
-  return binary;
+  return BinaryOf(files.BodyOf(entry, key));
 }
 
 bool Load(unsigned program, const std::string& key) {

@@ -27,8 +27,8 @@ std::string KeyOf(const std::string& vertex, const std::string& fragment);
 /// then the format and the bytes.
 std::string EntryOf(const std::string& key, const Binary& binary);
 
-/// What `entry` keeps for `key`. Throws `DataError`, saying why, when it is of an older form, is
-/// damaged or cut short, or was kept under another key.
+/// What `entry` keeps for `key`. Throws `DataError`, saying why, when it is of another form, is
+/// damaged or cut short, was kept under another key, or holds no program.
 Binary Unpack(std::string_view entry, std::string_view key);
 
 /// Fills `program` with what was kept under `key`. False when nothing was, when the entry is not

@@ -1,13 +1,11 @@
 #include "engine/render/svg_drawing.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <deque>
-#include <functional>
 #include <mutex>
-#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/worker_thread.h"
 #include "engine/platform/device.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/picture_cache.h"
@@ -25,12 +23,12 @@ class SvgWorker {
   }
 
   void Queue(std::shared_ptr<SvgDrawing> drawing) {
-    Add([&] { _queue.push_back(std::move(drawing)); });
+    _thread.Wake([&] { _queue.push_back(std::move(drawing)); });
   }
 
   /// Writes the entry of a picture that was drawn elsewhere, once no drawing waits.
   void Store(std::string key, std::string entry) {
-    Add([&] { _stores.emplace_back(std::move(key), std::move(entry)); });
+    _thread.Wake([&] { _stores.emplace_back(std::move(key), std::move(entry)); });
   }
 
   /// Takes the drawing back from the queue, if the worker has not begun it.
@@ -40,49 +38,30 @@ class SvgWorker {
   }
 
   void Stop() {
-    {
-      const std::scoped_lock guard(_lock);
-      _isStopping = true;
-    }
-    _queued.notify_one();
-    if (_thread.joinable()) _thread.join();
-    const std::scoped_lock guard(_lock);
-    // What is still waited for is drawn where it is waited for, or by the next worker.
-    std::erase_if(_queue, [](const auto& queued) { return queued.use_count() == 1; });
-    _isStopping = false;
+    _thread.Stop([this] {
+      // What is still waited for is drawn where it is waited for, or by the next worker.
+      std::erase_if(_queue, [](const auto& queued) { return queued.use_count() == 1; });
+    });
   }
 
  private:
-  /// Adds work while it holds the lock, and wakes the thread, which it starts if there is none.
-  void Add(const std::function<void()>& add) {
-    {
-      const std::scoped_lock guard(_lock);
-      add();
-      if (!_thread.joinable()) _thread = std::thread(&SvgWorker::Work, this);
-    }
-    _queued.notify_one();
-  }
-
-  void Work() {
-    while (true) {
-      std::unique_lock guard(_lock);
-      _queued.wait(guard, [this] { return _isStopping || !_queue.empty() || !_stores.empty(); });
-      // What was drawn is kept before it stops.
-      if (_isStopping && _stores.empty()) return;
-      if (_isStopping || _queue.empty()) {
-        const std::pair<std::string, std::string> store = std::move(_stores.front());
-        _stores.pop_front();
-        guard.unlock();
+  // What the reader parsed, and the packed entry, stay in this thread's heap otherwise: each job
+  // lets go of them and then returns the free memory.
+  WorkerThread::Job Next(bool isStopping) {
+    // What was drawn is kept before it stops.
+    if (!_stores.empty() && (isStopping || _queue.empty())) {
+      return [store = TakeFirst(_stores)]() mutable {
         Guarded([&] { PictureCache::Store(store.first, store.second); });
-      } else {
-        const std::shared_ptr<SvgDrawing> drawing = std::move(_queue.front());
-        _queue.pop_front();
-        guard.unlock();
-        Draw(drawing);
-      }
-      // What the reader parsed, and the packed entry, stay in this thread's heap otherwise.
-      ReturnFreeMemory();
+        store = {};
+        ReturnFreeMemory();
+      };
     }
+    if (isStopping || _queue.empty()) return {};
+    return [drawing = TakeFirst(_queue)]() mutable {
+      Draw(drawing);
+      drawing = nullptr;
+      ReturnFreeMemory();
+    };
   }
 
   static void Draw(const std::shared_ptr<SvgDrawing>& drawing) {
@@ -99,12 +78,10 @@ class SvgWorker {
     Guarded([&] { PictureCache::Store(key, entry); });
   }
 
-  std::mutex _lock;  ///< Guards the queue and the request to stop.
-  std::condition_variable _queued;
+  std::mutex _lock;  ///< Guards the queues.
   std::deque<std::shared_ptr<SvgDrawing>> _queue;
   std::deque<std::pair<std::string, std::string>> _stores;  ///< Keys and entries.
-  bool _isStopping = false;
-  std::thread _thread;
+  WorkerThread _thread{_lock, [this](bool isStopping) { return Next(isStopping); }};
 };
 
 std::shared_ptr<SvgDrawing> SvgDrawing::Start(std::string path, Vec2Int size, int pixelBytes) {

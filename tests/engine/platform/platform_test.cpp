@@ -97,9 +97,14 @@ TEST_F(PlatformTest, AFolderIsLockedOnceByAnyOfItsNamesAndNothingIsMadeInIt) {
 
 TEST_F(PlatformTest, ACacheKeepsToItsSizeDroppingWhatWasUsedLeastAndWhatIsTooLarge) {
   namespace fs = std::filesystem;
-  DataCache cache("test_cache", 300);
-  const fs::path folder = DataFolder() / "test_cache";
   const std::string hundred(100, 'x');
+  // Room for three entries of a hundred bytes, each with its marker, its key and its digest.
+  const std::uintmax_t entrySize = 4 + 1 + 64 + hundred.size();
+  DataCache cache("test_cache", "TEST", 3 * entrySize);
+  const fs::path folder = DataFolder() / "test_cache";
+  const auto write = [&](const std::string& key, std::string_view body) {
+    cache.Write(key, cache.EntryOf(key, body));
+  };
   // Used a minute apart, the first the longest ago.
   const auto age = [&](std::initializer_list<const char*> keys) {
     auto time = fs::file_time_type::clock::now() - std::chrono::hours(1);
@@ -107,27 +112,27 @@ TEST_F(PlatformTest, ACacheKeepsToItsSizeDroppingWhatWasUsedLeastAndWhatIsTooLar
       fs::last_write_time(folder / Format("{}.bin", key), time += std::chrono::minutes(1));
     }
   };
-  for (const char* key : {"a", "b", "c"}) cache.Write(key, hundred);
+  for (const char* key : {"a", "b", "c"}) write(key, hundred);
   age({"a", "b", "c"});
   EXPECT_EQ(cache.Read("a", 100), hundred) << "a read makes it the newest";
-  cache.Write("d", hundred);
+  write("d", hundred);
   EXPECT_EQ(cache.Read("b", 100), std::nullopt);
   for (const char* key : {"a", "c", "d"}) EXPECT_EQ(cache.Read(key, 100), hundred) << key;
 
-  cache.Write("e", std::string(301, 'x'));
+  write("e", std::string(3 * entrySize, 'x'));
   EXPECT_FALSE(fs::exists(folder / "e.bin")) << "larger than the whole cache";
   EXPECT_EQ(cache.Read("a", 99), std::nullopt);
   EXPECT_EQ(TakeLog("[test_cache] Could not read"), 1);
   EXPECT_FALSE(fs::exists(folder / "a.bin")) << "dropped as larger than its reader takes";
 
   EXPECT_TRUE(DataCache::MakeRoom());
-  EXPECT_EQ(TakeLog("the caches gave up 200 bytes"), 1);
+  EXPECT_EQ(TakeLog(Format("the caches gave up {} bytes", 2 * entrySize)), 1);
   EXPECT_TRUE(fs::is_empty(folder));
   EXPECT_FALSE(DataCache::MakeRoom());
 
   const ScopeExit realDisk([] { Files::SetRoomForTests(std::nullopt); });
   Files::SetRoomForTests(8 << 20);
-  cache.Write("f", hundred);
+  write("f", hundred);
   EXPECT_TRUE(fs::is_empty(folder)) << "on a disk with less than 8 MB free";
   EXPECT_EQ(TakeLog("[test_cache] The disk has less than 8 MB free"), 1);
 }

@@ -67,8 +67,12 @@ TEST_F(PictureCacheTest, APictureDrawnOnceIsKeptAndAnEntryThatIsNotItsOwnIsDrawn
       {"not an entry", [&] { Files::Write(Entry(), "not a picture at all"); }, 1},
       {"another picture's entry", [&] { Files::Write(Entry(), misplaced); }, 1},
       {"the key of another", [&] { Files::Write(Entry(), ReplaceAll(sound, key, other)); }, 1},
-      {"pixels that the digest does not match",
-       [&] { Files::Write(Entry(), ReplaceAll(sound, digestOf(blue), digestOf(drawn))); }, 1},
+      {"packed pixels that the digest does not match",
+       [&] {
+         Files::Write(Entry(),
+                      ReplaceAll(sound, Sha256Hex(sound.substr(4 + 128)), digestOf(drawn)));
+       },
+       1},
       {"a byte of the packed pixels changed",
        [&] {
          std::string changed = sound;
@@ -78,6 +82,8 @@ TEST_F(PictureCacheTest, APictureDrawnOnceIsKeptAndAnEntryThatIsNotItsOwnIsDrawn
        1},
       {"of an earlier form, without its key",
        [&] { Files::Write(Entry(), "SFPC" + sound.substr(4 + 64)); }, 0},
+      {"of the form before, with the digest of the pixels",
+       [&] { Files::Write(Entry(), "SFP2" + key + digestOf(blue) + sound.substr(4 + 128)); }, 0},
       {"larger than any entry of its size",
        [&] {
          Files::Write(Entry(), sound);
