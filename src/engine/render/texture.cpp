@@ -349,7 +349,10 @@ void Texture::Upload() const {
   if (IsSvg()) DriverRasters().push_back(this);
   // Its pixels came from a worker's heap, which keeps what is freed there.
   if (IsLargeRaster()) ReturnFreeMemory();
-  if (_format != TextureFormat::Alpha8) return;
+  if (_format == TextureFormat::Alpha8) ShowRedAsAlpha();
+}
+
+void Texture::ShowRedAsAlpha() {
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
   }

@@ -99,6 +99,9 @@ class Texture : public Asset {
   /// Makes it the texture of a sampler unit, uploading what has changed. For the renderer.
   void Bind(int unit) const;
 
+  /// Has the bound texture give its one channel as alpha, over white, as an `Alpha8` one is drawn.
+  static void ShowRedAsAlpha();
+
   TextureFilter filter = TextureFilter::Bilinear;
   TextureWrap wrap = TextureWrap::Clamp;
   /// When false, the pixels go once they are in the driver, as a mesh's geometry does, and pixels

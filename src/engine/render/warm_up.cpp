@@ -9,6 +9,7 @@
 #include "engine/render/device.h"
 #include "engine/render/mesh.h"
 #include "engine/render/program.h"
+#include "engine/render/texture.h"
 
 namespace sandfin::WarmUp {
 namespace {
@@ -120,12 +121,7 @@ std::vector<GLuint> MakePictures() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, kind.wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, kind.wrap);
-    if (kind.channels != GL_RED) continue;
-    for (const GLenum channel :
-         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
-      glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    if (kind.channels == GL_RED) Texture::ShowRedAsAlpha();
   }
   return pictures;
 }
