@@ -45,6 +45,12 @@ class AudioTest : public ServicesTest {
     return StrengthOf(hertz, Listen());
   }
 
+  /// The high tone as a file long enough to be streamed, as the pack's tunes are.
+  std::shared_ptr<AudioClip> HighTune() {
+    WriteContent("music/high.wav", WaveFileOf(Sine(kHigh, 11), 1));
+    return Content::Load<AudioClip>("music/high.wav");
+  }
+
   static int Playing() {
     return std::ranges::count_if(FindAll<AudioSource>(), [](auto s) { return s->IsPlaying(); });
   }
@@ -122,11 +128,7 @@ TEST_F(AudioTest, VolumesButNotMutesOutlastARestart) {
 
 TEST_F(AudioTest, MusicCrossFadesAndFadesOut) {
   StartAudio();
-  // The same tone as a file long enough to be streamed, as the pack's tunes are.
-  WriteContent("music/high.wav", WaveFileOf(Sine(kHigh, 11), 1));
-  AddSound({.id = "HIGH_TUNE",
-            .clips = {Content::Load<AudioClip>("music/high.wav")},
-            .spatialBlend = 0});
+  AddSound({.id = "HIGH_TUNE", .clips = {HighTune()}, .spatialBlend = 0});
   ASSERT_TRUE(database->GetAudio("HIGH_TUNE")->clips[0]->IsStreamed());
   for (const char* high : {"HIGH", "HIGH_TUNE"}) {
     TervaneAudio::PlayMusic("LOW");
@@ -222,8 +224,7 @@ TEST_F(AudioTest, AnEntrysFiltersApplyToItAloneAndGiveAOneShotATail) {
   EXPECT_EQ(source->clip->Length(), 6);
   EXPECT_EQ(muffled.GetClip(*source, true), muffled.clips[0]);
 
-  WriteContent("music/high.wav", WaveFileOf(Sine(kHigh, 11), 1));
-  muffled.clips = {Content::Load<AudioClip>("music/high.wav")};
+  muffled.clips = {HighTune()};
   EXPECT_LT(hear(muffled), 0.005);
   EXPECT_FALSE(source->clip->IsStreamed()) << "A tail makes a copy in memory, of exact length.";
   EXPECT_EQ(source->clip->Length(), 16);
