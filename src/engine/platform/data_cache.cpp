@@ -126,21 +126,42 @@ void DataCache::Refuse(const std::string& key, std::string_view why) const {
   Log::Warning("[{}] The entry {}/{}.bin {}; it is made again", _folder, _folder, key, why);
 }
 
-void DataCache::Write(const std::string& key, std::string_view bytes) {
+std::optional<fs::path> DataCache::PlaceFor(const std::string& key, std::size_t size) {
   const fs::path folder = Folder();
-  if (folder.empty() || bytes.size() > _largestSize) return;
-  if (Files::RoomOnDisk(folder.parent_path()) < bytes.size() + kRoomLeftFree) {
-    return WarnOnce(
+  if (folder.empty() || size > _largestSize) return std::nullopt;
+  if (Files::RoomOnDisk(folder.parent_path()) < size + kRoomLeftFree) {
+    WarnOnce(
         Format("The disk has less than {} MB free, which is left to progress: nothing "
                "more is kept",
                kRoomLeftFree >> 20));
+    return std::nullopt;
   }
+  return folder / (key + ".bin");
+}
+
+void DataCache::Write(const std::string& key, std::string_view bytes) {
+  const std::optional<fs::path> place = PlaceFor(key, bytes.size());
+  if (!place) return;
   try {
-    Files::Write(folder / (key + ".bin"), bytes);
+    Files::Write(*place, bytes);
   } catch (const FileError& error) {
     return WarnOnce(error.what());
   }
-  Trim(folder, bytes.size());
+  Trim(place->parent_path(), bytes.size());
+}
+
+Task<> DataCache::WriteInBackground(std::string key, std::string entry) {
+  const std::optional<fs::path> place = PlaceFor(key, entry.size());
+  if (!place) co_return;
+  const std::size_t size = entry.size();
+  // What can be made again takes no room from progress.
+  const std::optional<std::string> failure =
+      co_await Files::WriteInBackground(*place, std::move(entry), nullptr);
+  if (failure) {
+    WarnOnce(*failure);
+  } else {
+    Trim(place->parent_path(), size);
+  }
 }
 
 void DataCache::WarnOnce(std::string_view message) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/task.h"
+
 namespace sandfin {
 
 /// A folder of the data folder that keeps what is costly to make again, one file a key. Any of its
@@ -48,12 +50,18 @@ class DataCache {
   /// run goes on without it.
   void Write(const std::string& key, std::string_view entry);
 
+  /// Keeps it as `Write` does, on the thread that writes files in the background, so that no frame
+  /// waits for the disk to sync. On the main thread; the cache must outlive the task.
+  Task<> WriteInBackground(std::string key, std::string entry);
+
   /// Removes the entries of every cache, to give their room to what must be written. Whether any
   /// went.
   static bool MakeRoom();
 
  private:
   std::filesystem::path Folder() const;
+  /// Where the entry goes, or none when it is not to be kept.
+  std::optional<std::filesystem::path> PlaceFor(const std::string& key, std::size_t size);
   void WarnOnce(std::string_view message);
 
   /// Keeps the folder within its size, once it may have grown past it.

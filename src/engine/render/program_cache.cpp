@@ -98,7 +98,8 @@ void Store(unsigned program, const std::string& key) {
   if (length <= 0) return;
   Binary binary{0, std::string(std::size_t(length), '\0')};
   glGetProgramBinary(program, length, nullptr, &binary.format, binary.bytes.data());
-  files.Write(key, EntryOf(key, binary));
+  // A first launch links every program as it is first drawn, and the disk may take long to sync.
+  files.WriteInBackground(key, EntryOf(key, binary));
   kept[key] = std::move(binary);
 }
 

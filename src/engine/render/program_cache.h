@@ -36,7 +36,7 @@ Binary Unpack(std::string_view entry, std::string_view key);
 /// program must then be compiled and stored again. Each of the last three logs a line.
 bool Load(unsigned program, const std::string& key);
 
-/// Keeps what `program`, just linked, has become.
+/// Keeps what `program`, just linked, has become. Its file is written in the background.
 void Store(unsigned program, const std::string& key);
 
 /// Forgets what this run has kept, leaving the files. For tests.

@@ -137,6 +137,25 @@ TEST_F(PlatformTest, ACacheKeepsToItsSizeDroppingWhatWasUsedLeastAndWhatIsTooLar
   EXPECT_EQ(TakeLog("[test_cache] The disk has less than 8 MB free"), 1);
 }
 
+TEST_F(PlatformTest, ACacheWrittenInTheBackgroundKeepsToItsSizeAndWarnsOnceOfAFailure) {
+  namespace fs = std::filesystem;
+  const std::string hundred(100, 'x');
+  DataCache cache("test_cache", "TEST", 4 + 1 + 64 + hundred.size());
+  const fs::path folder = DataFolder() / "test_cache";
+  fs::create_directories(folder / "c.bin");
+  std::vector<Task<>> writes;
+  for (const char* key : {"a", "b", "c", "d"}) {
+    writes.push_back(cache.WriteInBackground(key, cache.EntryOf(key, hundred)));
+  }
+  Files::FinishBackgroundWrites();
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(writes, &Task<>::IsDone); }));
+
+  EXPECT_EQ(cache.Read("d", 100), hundred);
+  EXPECT_FALSE(fs::exists(folder / "a.bin")) << "room for one";
+  EXPECT_FALSE(fs::exists(folder / "b.bin"));
+  EXPECT_EQ(TakeLog("[test_cache] Could not"), 1) << "c.bin is a folder, named once";
+}
+
 TEST_F(PlatformTest, OnlyWebAddressesAreOpened) {
   std::vector<std::string> opened;
   Application::Current().openUrl = [&](const std::string& url) {

@@ -472,6 +472,8 @@ void main() { fragColor = vec4(0.0, 1.0, 0.0, 1.0); }
     const Bitmap shot = Shot();
     Destroy(red);
     Destroy(green);
+    // The files are written in the background, and all of them by the end of a run.
+    Files::FinishBackgroundWrites();
     Frames();
     return std::pair(shot.At(16, 32), shot.At(48, 32));
   };
