@@ -83,6 +83,11 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return result.append(text);
 }
 
+void Release(std::string& text) {
+  text.clear();
+  text.shrink_to_fit();
+}
+
 std::vector<std::string> Split(std::string_view text, std::string_view separators) {
   std::vector<std::string> pieces;
   while (true) {

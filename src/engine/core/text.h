@@ -72,6 +72,9 @@ std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// Empties the text and lets go of its room, which assigning an empty string would keep.
+void Release(std::string& text);
+
 /// The pieces between any of the separator characters, empty ones included.
 std::vector<std::string> Split(std::string_view text, std::string_view separators);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);

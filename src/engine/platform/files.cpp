@@ -123,7 +123,7 @@ class FileWriter {
       } catch (const std::exception& error) {
         write->failure = error.what();
       }
-      write->bytes = std::string();
+      Release(write->bytes);
       write->isDone.store(true, std::memory_order_release);
     };
   }

@@ -250,19 +250,12 @@ std::optional<Strips> StripsOf(std::string_view svg, Vec2Int size) {
   return fillsSize ? std::optional(Strips{count, *viewBox}) : std::nullopt;
 }
 
-/// Some rows, counted from the top, of the picture at a size, still with row 0 at the top.
-/// `group` is the picture's root turned into a group, which all strips share.
-Surface ReadStrip(std::string_view group, Vec2 viewBox, Vec2Int size, int top, int rows) {
+/// The start of a strip's document: a root of the strip's size, and a group that places and scales
+/// the picture so that its rows from `top` fill it.
+std::string StripHead(Vec2 viewBox, Vec2Int size, int top, int rows) {
   const Vec2 scale = Vec2(size) / viewBox;
-  return ReadSvg(Format(R"svg(<svg width="{}" height="{}">)svg"
-                        R"svg(<g transform="translate(0 {}) scale({} {})">{}</g></svg>)svg",
-                        size.x, rows, -top, scale.x, scale.y, group),
-                 {0, 0});
-}
-
-/// The picture's root turned into a group, which each strip places and scales.
-std::string GroupOf(std::string_view svg) {
-  return ReplaceAll(ReplaceAll(svg, "<svg", "<g"), "</svg>", "</g>");
+  return Format(R"svg(<svg width="{}" height="{}"><g transform="translate(0 {}) scale({} {})">)svg",
+                size.x, rows, -top, scale.x, scale.y);
 }
 
 /// The first row, counted from the top, of a strip.
@@ -270,20 +263,44 @@ int StripTop(const Strips& strips, Vec2Int size, int index) {
   return size.y * index / strips.count;
 }
 
-/// Some rows, counted from the top, of the picture at a size, into their place among `pixels`.
-void DrawStrip(std::string_view group, Vec2 viewBox, Vec2Int size, int top, int rows,
-               Pixels pixels) {
-  const Surface strip = ReadStrip(group, viewBox, size, top, rows);
-  // Memory holds the rows from the bottom up.
-  CopyFlipped(*strip, {size.x, rows}, pixels.Row(size.y - top - rows, size.x));
+/// Appends the picture with its root turned into a group: each "<svg" made "<g", and each "</svg>"
+/// "</g>".
+void AppendAsGroup(std::string& document, std::string_view svg) {
+  for (std::size_t at = svg.find('<'); at != svg.npos; at = svg.find('<')) {
+    document.append(svg.substr(0, at));
+    svg.remove_prefix(at);
+    const auto [from, to] = svg.starts_with("<svg")     ? std::pair("<svg", "<g")
+                            : svg.starts_with("</svg>") ? std::pair("</svg>", "</g>")
+                                                        : std::pair("<", "<");
+    document.append(to);
+    svg.remove_prefix(std::string_view(from).size());
+  }
+  document.append(svg);
 }
 
-/// Draws the strips one after another, each straight into its rows of `pixels`.
-void DrawStrips(std::string_view svg, const Strips& strips, Vec2Int size, Pixels pixels) {
-  const std::string group = GroupOf(svg);
+/// Draws the strips one after another, each straight into its rows of `pixels`. Each strip reads
+/// one document: its head, then the picture's root turned into a group. Only the head changes
+/// from strip to strip, so that the text, about a megabyte for a full-screen background, is held
+/// once beside the reader's own copy of it while the strips are read.
+void DrawStrips(std::string svg, const Strips& strips, Vec2Int size, Pixels pixels) {
+  constexpr std::string_view kEnd = "</g></svg>";
+  // Room for the longest head, so that no head moves the document.
+  constexpr std::size_t kHeadRoom = 160;
+  std::string document;
+  document.reserve(kHeadRoom + svg.size() + kEnd.size());
+  AppendAsGroup(document, svg);
+  document.append(kEnd);
+  Release(svg);
+  std::size_t headLength = 0;
   for (int i = 0; i < strips.count; ++i) {
     const int top = StripTop(strips, size, i);
-    DrawStrip(group, strips.viewBox, size, top, StripTop(strips, size, i + 1) - top, pixels);
+    const int rows = StripTop(strips, size, i + 1) - top;
+    const std::string head = StripHead(strips.viewBox, size, top, rows);
+    document.replace(0, headLength, head);
+    headLength = head.size();
+    const Surface strip = ReadSvg(document, {0, 0});
+    // Memory holds the rows from the bottom up.
+    CopyFlipped(*strip, {size.x, rows}, pixels.Row(size.y - top - rows, size.x));
   }
 }
 
@@ -395,12 +412,11 @@ Bitmap Bitmap::FromSvg(std::string_view text, Vec2Int size) {
   if (!strips) return ToBitmap(*ReadSvg(text, size));
   RequireSane(size.x, size.y);
   Bitmap whole{size, std::vector<Color32>(std::size_t(size.x) * size.y)};
-  DrawStrips(text, *strips, size, ColorsOf(whole.pixels));
+  DrawStrips(std::string(text), *strips, size, ColorsOf(whole.pixels));
   return whole;
 }
 
-void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<std::byte> pixels,
-                     int pixelBytes) {
+void Bitmap::DrawSvg(std::string text, Vec2Int size, std::span<std::byte> pixels, int pixelBytes) {
   if (pixelBytes != 1 && pixelBytes != int(sizeof(Color32))) {
     throw std::invalid_argument(Format("{} bytes are no pixel of colour or alpha", pixelBytes));
   }
@@ -413,7 +429,7 @@ void Bitmap::DrawSvg(std::string_view text, Vec2Int size, std::span<std::byte> p
   RequireSane(size.x, size.y);
   const Pixels target{pixels.data(), pixelBytes};
   if (const std::optional<Strips> strips = StripsOf(text, size)) {
-    return DrawStrips(text, *strips, size, target);
+    return DrawStrips(std::move(text), *strips, size, target);
   }
   CopyFlipped(*ReadSvg(text, size), size, target);
 }

@@ -43,9 +43,9 @@ struct Bitmap {
 
   /// Draws an SVG over exactly `size` pixels, with row 0 at the bottom, stretching it where the
   /// reader keeps other proportions: 4 bytes a pixel for its colours, or 1 for its alpha alone.
-  /// Throws `DataError`.
-  static void DrawSvg(std::string_view text, Vec2Int size, std::span<std::byte> pixels,
-                      int pixelBytes);
+  /// It takes the text, so that a large picture drawn in strips holds it only as the strips read
+  /// it. Throws `DataError`.
+  static void DrawSvg(std::string text, Vec2Int size, std::span<std::byte> pixels, int pixelBytes);
 
   /// Throws `DataError` when the text is no whole document: cut short, or with an element closed
   /// out of turn, which the SVG reader draws what it has of without a word; or when it has more

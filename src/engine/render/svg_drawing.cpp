@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/core/worker_thread.h"
 #include "engine/platform/device.h"
 #include "engine/render/bitmap.h"
@@ -52,7 +53,8 @@ class SvgWorker {
     if (!_stores.empty() && (isStopping || _queue.empty())) {
       return [store = TakeFirst(_stores)]() mutable {
         Guarded([&] { PictureCache::Store(store.first, store.second); });
-        store = {};
+        Release(store.first);
+        Release(store.second);
         ReturnFreeMemory();
       };
     }
@@ -137,14 +139,14 @@ bool SvgDrawing::Make() {
     }
   }
   _isSolid = sandfin::IsSolid(_pixels, _size, _pixelBytes);
-  _text = std::string();
+  Release(_text);
   return !kept;
 }
 
 void SvgDrawing::DrawPixels() {
   // A white picture's alpha is taken row by row from the reader's, with no copy of its colours.
   _pixels.resize(std::size_t(_size.x) * _size.y * _pixelBytes);
-  Bitmap::DrawSvg(_text, _size, _pixels, _pixelBytes);
+  Bitmap::DrawSvg(std::exchange(_text, {}), _size, _pixels, _pixelBytes);
 }
 
 void SvgDrawing::Finish() {

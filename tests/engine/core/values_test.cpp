@@ -67,6 +67,15 @@ TEST(TextTest, ValuesPrintInTheirPlainForms) {
             U"é≡🦈\uFFFDa\uFFFD\uFFFD");
 }
 
+TEST(TextTest, ReleasedTextGivesBackItsRoom) {
+  // Assigning an empty string keeps the room of a long one, which a picture's text of a megabyte
+  // must not.
+  std::string text(1 << 20, 'x');
+  Release(text);
+  EXPECT_TRUE(text.empty());
+  EXPECT_LT(text.capacity(), 64U);
+}
+
 TEST(TextTest, DigestsMatchTheStandardsVectors) {
   EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
   EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");

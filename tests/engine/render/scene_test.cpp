@@ -151,7 +151,7 @@ TEST(SvgTest, AWholeDocumentPassesWhateverItsMarkupHoldsAndOneCutShortDoesNot) {
 }
 
 TEST(SvgTest, ADrawingInAlphaAloneIsTheAlphaOfItsColoursWholeAndInStrips) {
-  constexpr std::string_view kGlow = R"svg(<svg width="300" height="100" viewBox="0 0 300 100">
+  const std::string kGlow = R"svg(<svg width="300" height="100" viewBox="0 0 300 100">
       <circle cx="60" cy="50" r="45" fill="#fff" opacity="0.4"/>
       <rect x="150" y="10" width="120" height="60" fill="#fff"/></svg>)svg";
   // The larger size is drawn in strips.
