@@ -18,21 +18,25 @@ namespace {
 constexpr double kLongestSeconds = 6;
 
 /// The kinds of picture that a sampler meets, as the driver tells them apart: the format, with the
-/// swizzle that turns one channel into alpha, whether the sides are powers of two, and the wrap
-/// (the water's caustics repeat). All are smooth, as pictures are by default.
+/// swizzle that turns one channel into alpha, whether each side is a power of two (a drawing is
+/// often as wide as the screen and a power of two high, or the other way round), and the wrap (the
+/// water's caustics repeat). All are smooth, as pictures are by default.
 struct Picture {
   GLint storage;
   GLenum channels;
-  int side;
+  int width;
+  int height;
   GLint wrap = GL_CLAMP_TO_EDGE;
 };
 
-constexpr Picture kPictures[] = {{GL_RGBA8, GL_RGBA, 1},
-                                 {GL_RGBA8, GL_RGBA, 3},
-                                 {GL_R8, GL_RED, 1},
-                                 {GL_R8, GL_RED, 3},
-                                 {GL_RGBA8, GL_RGBA, 1, GL_REPEAT},
-                                 {GL_RGBA8, GL_RGBA, 3, GL_REPEAT}};
+constexpr Picture kPictures[] = {{GL_RGBA8, GL_RGBA, 1, 1},
+                                 {GL_RGBA8, GL_RGBA, 3, 3},
+                                 {GL_RGBA8, GL_RGBA, 3, 1},
+                                 {GL_RGBA8, GL_RGBA, 1, 3},
+                                 {GL_R8, GL_RED, 1, 1},
+                                 {GL_R8, GL_RED, 3, 3},
+                                 {GL_RGBA8, GL_RGBA, 1, 1, GL_REPEAT},
+                                 {GL_RGBA8, GL_RGBA, 3, 3, GL_REPEAT}};
 
 constexpr int kSamplerUnits = 8;
 
@@ -114,9 +118,9 @@ std::vector<GLuint> MakePictures() {
   glGenTextures(GLsizei(pictures.size()), pictures.data());
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const Picture& kind = kPictures[i];
-    const std::vector<std::byte> pixels(std::size_t(kind.side * kind.side * 4));
+    const std::vector<std::byte> pixels(std::size_t(kind.width * kind.height * 4));
     glBindTexture(GL_TEXTURE_2D, pictures[i]);
-    glTexImage2D(GL_TEXTURE_2D, 0, kind.storage, kind.side, kind.side, 0, kind.channels,
+    glTexImage2D(GL_TEXTURE_2D, 0, kind.storage, kind.width, kind.height, 0, kind.channels,
                  GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, kind.wrap);
