@@ -97,5 +97,34 @@ TEST_F(MenusTest, AScreenShowsOnceThePicturesThatItWasGivenAreDrawnThoseToComeIn
   }
 }
 
+TEST_F(MenusTest, TheUpgradesLetThePagesThatTheyReadiedLeaveTheDriverOnceClosed) {
+  EnableDrawing();
+  StartQuietly();
+  const auto inDriver = [] {
+    std::vector<std::string> names;
+    for (const Ref<Object>& object : AllObjects()) {
+      const auto texture = object.As<Texture>();
+      // The icons and the progress bars of every upgrade's page, in the driver.
+      if (texture && texture->Name().starts_with("upgrade_") && texture->MemorySize() > 10'000) {
+        names.push_back(texture->Name());
+      }
+    }
+    return names;
+  };
+  const Ref<ScreenOverlayUpgrades> upgrades = ScreenOverlayUpgrades::_pInstance();
+  ScreenBase::ShowPopupOverlay(upgrades);
+  ASSERT_TRUE(AwaitWorkers([&] { return upgrades->_pIsShowing(); }));
+  upgrades->OnUpgradeSelected(eUpgradeType::MOVEMENT_SPEED);
+  Frames();
+  EXPECT_GT(inDriver().size(), 4u) << "the other upgrades' pages were readied beside this one";
+
+  // Back to the list, and from there out, by taps as a player closes it.
+  player.Tap("BtnCloseUpgrades");
+  player.Tap("BtnCloseUpgrades");
+  ASSERT_TRUE(AwaitWorkers([&] { return !upgrades->_pIsShowing(); }));
+  Seconds(1);
+  EXPECT_EQ(inDriver(), std::vector<std::string>());
+}
+
 }  // namespace
 }  // namespace sandfin

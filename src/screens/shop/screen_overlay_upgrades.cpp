@@ -61,14 +61,25 @@ void ScreenOverlayUpgrades::OnRegisterScreen() {
 
 bool ScreenOverlayUpgrades::PreparePictures() {
   bool areReady = PausingOverlay::PreparePictures();
-  if (_pIsShowing() || !_upgradePanel) return areReady;
+  if (_pIsShowing()) return areReady;
+  ForEachUpgradePage([&] { areReady &= sandfin::PreparePictures(_upgradePanel->GetTransform()); });
+  return areReady;
+}
+
+void ScreenOverlayUpgrades::ReleasePictures() {
+  PausingOverlay::ReleasePictures();
+  // Every upgrade's page was readied, and at most one was shown.
+  ForEachUpgradePage([&] { sandfin::ReleasePictures(_upgradePanel->GetTransform()); });
+}
+
+void ScreenOverlayUpgrades::ForEachUpgradePage(const std::function<void()>& visit) {
+  if (!_upgradePanel) return;
   // The page is switched off until a tap, and then shows that upgrade's icon and levels.
   for (const Ref<UIUpgradeSelectSlot>& slot : _slots) {
     ShowUpgrade(slot->_pUpgradeType());
     RefreshLevels();
-    areReady &= sandfin::PreparePictures(_upgradePanel->GetTransform());
+    visit();
   }
-  return areReady;
 }
 
 void ScreenOverlayUpgrades::OnPrepareShow() {

@@ -21,6 +21,7 @@ class ScreenOverlayUpgrades : public PausingOverlay<ScreenOverlayUpgrades> {
   void OnUpgradeSelected(eUpgradeType type);
   void OnBtnUpgrade();
   bool PreparePictures() override;
+  void ReleasePictures() override;
 
   /// Goes back to the list, and from there out.
   void OnBtnClose();
@@ -35,6 +36,8 @@ class ScreenOverlayUpgrades : public PausingOverlay<ScreenOverlayUpgrades> {
   void OnPrepareShow() override;
   void ShowList(bool isListShown);
   void ShowUpgrade(eUpgradeType type);
+  /// Shows each upgrade on the page in turn, calling back with each.
+  void ForEachUpgradePage(const std::function<void()>& visit);
   void Refresh();
   void RefreshPrice();
   void RefreshLevels();

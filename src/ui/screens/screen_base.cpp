@@ -220,7 +220,7 @@ void ScreenBase::OnScreenExitComplete() {
   Waiters waiters = std::exchange(_onNextExitComplete, {});
   Owner().SetActive(false);
   // A closed screen's pictures would otherwise stay in the driver until the next scene.
-  sandfin::ReleasePictures(GetTransform());
+  ReleasePictures();
   _pOnExitComplete.Raise();
   TakeAndCall(waiters.hard);
   if (TakeAndCall(waiters.soft)) OnScreenSoftExitComplete();

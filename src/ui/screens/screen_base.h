@@ -65,6 +65,10 @@ class ScreenBase : public Component {
   /// adds them.
   virtual bool PreparePictures();
 
+  /// Lets the pictures of the screen leave the driver once they have gone undrawn for a moment, as
+  /// it has closed. A screen that adds pictures to `PreparePictures` lets those go too.
+  virtual void ReleasePictures();
+
   /// The action may add and remove layers. The predicate is asked about the layers only.
   void ForEachLayer(bool includeSelf, const Action& action, const Predicate& layerMatch = {});
 

@@ -29,6 +29,8 @@ bool ScreenBase::PreparePictures() {
   return areReady;
 }
 
+void ScreenBase::ReleasePictures() { sandfin::ReleasePictures(GetTransform()); }
+
 void ScreenBase::AddLayer(Ref<ScreenBase> layer) {
   if (!layer) return;
   if (!HasLayer(*layer)) _layers.push_back(layer);
