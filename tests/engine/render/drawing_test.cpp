@@ -522,8 +522,10 @@ TEST_F(DrawingTest, AVariantThatALoadedSceneDoesNotDrawIsFreedAndMadeAgainWhenDr
   const Task<bool> load = Scenes::Load("Beside", LoadSceneMode::Additive);
   Frames();
   ASSERT_TRUE(load.Result());
-  // With nothing kept to load it from, a variant that was freed has to be compiled.
+  // With nothing kept to load it from, a variant that was freed has to be compiled. The files are
+  // written in the background: one still to be written would come back after the folder went.
   ProgramCache::ForgetKept();
+  Files::FinishBackgroundWrites();
   std::filesystem::remove_all(DataFolder() / "shader_cache");
   Device::Get().framesSinceCompiling.reset();
   EXPECT_EQ(Shot().At(16, 32), kRed);
